@@ -1,0 +1,23 @@
+// gui_lang: the interface languages whose texts the assets bundle carries.
+#pragma once
+
+#include <cstdint>      // GuiLang's underlying type
+#include <string_view>  // names
+
+namespace quillfen {
+
+// The interface languages; their order is their index on the wire. The client shows EN.
+enum class GuiLang : std::uint32_t { EN = 0, RU = 1, ES = 2, EL = 3 };
+
+// The language's name as written in text forms ("EN", "RU", "ES", "EL").
+constexpr std::string_view gui_lang_name(GuiLang lang) {
+    switch (lang) {
+        case GuiLang::EN: return "EN";
+        case GuiLang::RU: return "RU";
+        case GuiLang::ES: return "ES";
+        case GuiLang::EL: return "EL";
+    }
+    return "EN";
+}
+
+}  // namespace quillfen
