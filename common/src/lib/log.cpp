@@ -52,14 +52,18 @@ bool is_valid_utf8(std::string_view s) {
         } else {
             return false;
         }
-        if (i + extra >= s.size()) return false;
+        if (i + extra >= s.size())
+            return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
+            if ((cc & 0xC0) != 0x80)
+                return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        const bool overlong =
+            (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
         i += extra + 1;
     }
     return true;
@@ -70,28 +74,33 @@ bool is_valid_utf8(std::string_view s) {
 std::optional<Level> parse_level(std::string_view text) {
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         const auto name = kNames[i];
-        if (name.size() != text.size()) continue;
+        if (name.size() != text.size())
+            continue;
         bool same = true;
         for (std::size_t k = 0; k < name.size() && same; ++k) {
             char c = text[k];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
             same = c == name[k];
         }
-        if (same) return static_cast<Level>(i);
+        if (same)
+            return static_cast<Level>(i);
     }
     return std::nullopt;
 }
 
 std::optional<Level> level_from_environment() {
     const char* value = std::getenv("LOG_LEVEL");
-    if (value == nullptr || !is_valid_utf8(value)) return Level::Info;
+    if (value == nullptr || !is_valid_utf8(value))
+        return Level::Info;
     return parse_level(value);
 }
 
 void setup() {
     const auto level = level_from_environment();
     if (!level) {
-        std::fprintf(stderr, "Invalid LOG_LEVEL value \"%s\": expected off, error, warn, info, debug or trace\n",
+        std::fprintf(stderr,
+                     "Invalid LOG_LEVEL value \"%s\": expected off, error, warn, info, debug or trace\n",
                      std::getenv("LOG_LEVEL"));
         std::exit(1);
     }
@@ -103,7 +112,8 @@ void setup() {
 
 bool install(Level level, const std::filesystem::path& file) {
     std::unique_ptr<std::FILE, FileCloser> f{std::fopen(file.c_str(), "wb")};
-    if (!f) return false;
+    if (!f)
+        return false;
     auto& s = sink();
     std::lock_guard guard{s.lock};
     s.file = std::move(f);
@@ -111,7 +121,9 @@ bool install(Level level, const std::filesystem::path& file) {
     return true;
 }
 
-Level filter() { return g_filter.load(std::memory_order_acquire); }
+Level filter() {
+    return g_filter.load(std::memory_order_acquire);
+}
 
 bool enabled(Level level) {
     return level != Level::Off && static_cast<std::uint8_t>(level) <= static_cast<std::uint8_t>(filter());
@@ -124,25 +136,29 @@ std::string format_record(std::chrono::system_clock::time_point when, Level leve
     const auto day = floor<days>(ms);
     const year_month_day ymd{day};
     const hh_mm_ss hms{ms - day};
-    std::string out = fmt::format("[{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z {} {}] ", static_cast<int>(ymd.year()),
-                                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                                  hms.hours().count(), hms.minutes().count(), hms.seconds().count(),
-                                  hms.subseconds().count(), kLabels[static_cast<std::size_t>(level)], target);
+    std::string out =
+        fmt::format("[{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z {} {}] ", static_cast<int>(ymd.year()),
+                    static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
+                    hms.minutes().count(), hms.seconds().count(), hms.subseconds().count(),
+                    kLabels[static_cast<std::size_t>(level)], target);
     out.reserve(out.size() + message.size() + 1);
     for (const char c : message) {
         out.push_back(c);
-        if (c == '\n') out.append("    ");
+        if (c == '\n')
+            out.append("    ");
     }
     out.push_back('\n');
     return out;
 }
 
 void write(Level level, std::string_view target, std::string_view message) {
-    if (!enabled(level)) return;
+    if (!enabled(level))
+        return;
     const auto line = format_record(std::chrono::system_clock::now(), level, target, message);
     auto& s = sink();
     std::lock_guard guard{s.lock};
-    if (!s.file) return;
+    if (!s.file)
+        return;
     std::fwrite(line.data(), 1, line.size(), s.file.get());
     std::fflush(s.file.get());
 }

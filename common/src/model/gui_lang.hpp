@@ -12,10 +12,14 @@ enum class GuiLang : std::uint32_t { EN = 0, RU = 1, ES = 2, EL = 3 };
 // The language's name as written in text forms ("EN", "RU", "ES", "EL").
 constexpr std::string_view gui_lang_name(GuiLang lang) {
     switch (lang) {
-        case GuiLang::EN: return "EN";
-        case GuiLang::RU: return "RU";
-        case GuiLang::ES: return "ES";
-        case GuiLang::EL: return "EL";
+        case GuiLang::EN:
+            return "EN";
+        case GuiLang::RU:
+            return "RU";
+        case GuiLang::ES:
+            return "ES";
+        case GuiLang::EL:
+            return "EL";
     }
     return "EN";
 }

@@ -19,11 +19,12 @@ TEST(LogLevel, ParsesNamesIgnoringAsciiCaseOnly) {
         std::optional<Level> want;
     };
     const Case cases[] = {
-        {"off", Level::Off},   {"ERROR", Level::Error}, {"Warn", Level::Warn}, {"info", Level::Info},
+        {"off", Level::Off},     {"ERROR", Level::Error}, {"Warn", Level::Warn},     {"info", Level::Info},
         {"dEbUg", Level::Debug}, {"Trace", Level::Trace}, {"verbose", std::nullopt}, {" info", std::nullopt},
-        {"", std::nullopt},    {"info ", std::nullopt},  {"warning", std::nullopt},
+        {"", std::nullopt},      {"info ", std::nullopt}, {"warning", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_level(c.text), c.want) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_level(c.text), c.want) << '"' << c.text << '"';
 }
 
 TEST(LogLevel, EnvironmentDefaultsToInfo) {

@@ -1,0 +1,614 @@
+// codec: the binary encoding of every value that crosses the connection or sits in
+// "ass.bin". Little-endian, no self-description; integers other than single bytes use
+// the variable-length form (0..250 one byte; 251 + u16; 252 + u32; 253 + u64), signed
+// values are zigzagged, variants are a u32 index then the alternative's fields.
+//
+// Each wire type has a `Wire<T>` with three operations: `size` (exact encoded bytes),
+// `write` (append exactly that many), `read` (consume exactly the value's bytes, or
+// fail). Records, variants and enumerations get theirs from their field list
+// (wire/fields.hpp); containers, texts and numbers are defined here.
+// Depends on: wire_error (decode failures), fields (record descriptions).
+#pragma once
+
+#include <bit>            // endianness check
+#include <cstdint>        // fixed-width integers
+#include <cstring>        // memcpy
+#include <map>            // map encoding
+#include <optional>       // optional encoding
+#include <set>            // set encoding
+#include <span>           // input ranges
+#include <string>         // texts
+#include <tuple>          // tuples and field lists
+#include <type_traits>    // detection
+#include <unordered_map>  // map encoding
+#include <unordered_set>  // set encoding
+#include <utility>        // pairs
+#include <variant>        // variants and results
+#include <vector>         // lists and byte lists
+
+#include "wire/fields.hpp"
+#include "wire/wire_error.hpp"
+
+static_assert(std::endian::native == std::endian::little, "the wire codec assumes a little-endian host");
+
+namespace quillfen::wire {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// Thrown inside a read; decode() turns it into a Result. Never escapes decode().
+struct Failure {
+    WireError error;
+};
+
+// A cursor over the input of one decode.
+class Reader {
+  public:
+    explicit Reader(std::span<const std::uint8_t> bytes)
+        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+    std::size_t remaining() const { return static_cast<std::size_t>(end_ - p_); }
+    std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
+
+    // Consumes n bytes, failing with UnexpectedEnd when fewer remain.
+    const std::uint8_t* take(std::size_t n) {
+        if (n > remaining())
+            fail(UnexpectedEnd{n - remaining()});
+        const std::uint8_t* at = p_;
+        p_ += n;
+        return at;
+    }
+    std::uint8_t byte() { return *take(1); }
+
+    [[noreturn]] static void fail(WireError error) { throw Failure{std::move(error)}; }
+
+  private:
+    const std::uint8_t* begin_;
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
+// Appends into a buffer already sized by the size pass; never grows it.
+class Writer {
+  public:
+    explicit Writer(std::uint8_t* out) : p_(out) {}
+    void bytes(const void* data, std::size_t n) {
+        if (n != 0)
+            std::memcpy(p_, data, n);
+        p_ += n;
+    }
+    void byte(std::uint8_t b) { *p_++ = b; }
+    std::uint8_t* position() const { return p_; }
+
+  private:
+    std::uint8_t* p_;
+};
+
+// A decoded value or the error of the first read that failed.
+template <typename T>
+class Result {
+  public:
+    Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+    Result(WireError error) : v_(std::in_place_index<1>, std::move(error)) {}
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    T& value() & { return std::get<0>(v_); }
+    const T& value() const& { return std::get<0>(v_); }
+    T&& value() && { return std::get<0>(std::move(v_)); }
+    const WireError& error() const { return std::get<1>(v_); }
+
+  private:
+    std::variant<T, WireError> v_;
+};
+
+template <typename T, typename Enable = void>
+struct Wire;
+
+//----------------------------------------------------------------------------------
+// Module Functions: variable-length integers and zigzag
+//----------------------------------------------------------------------------------
+
+// Encoded size of an unsigned value in the variable-length form.
+constexpr std::size_t varint_size(std::uint64_t v) {
+    return v <= 250 ? 1 : v <= 0xFFFF ? 3 : v <= 0xFFFFFFFFull ? 5 : 9;
+}
+
+// Writes v in its shortest variable-length form.
+inline void write_varint(Writer& w, std::uint64_t v) {
+    if (v <= 250) {
+        w.byte(static_cast<std::uint8_t>(v));
+    } else if (v <= 0xFFFF) {
+        const auto x = static_cast<std::uint16_t>(v);
+        w.byte(251);
+        w.bytes(&x, 2);
+    } else if (v <= 0xFFFFFFFFull) {
+        const auto x = static_cast<std::uint32_t>(v);
+        w.byte(252);
+        w.bytes(&x, 4);
+    } else {
+        w.byte(253);
+        w.bytes(&v, 8);
+    }
+}
+
+// Reads a variable-length integer for a target of `bits` width (16, 32 or 64); any
+// form not wider than the target is accepted, shortest or not.
+inline std::uint64_t read_varint(Reader& r, unsigned bits, IntegerType expected) {
+    if (r.remaining() == 0)
+        Reader::fail(UnexpectedEnd{1});
+    const std::uint8_t* at = r.take(1);
+    const std::uint8_t b = *at;
+    if (b <= 250)
+        return b;
+    std::size_t n = 0;
+    IntegerType announced = IntegerType::Reserved;
+    const bool is_signed = expected == IntegerType::I16 || expected == IntegerType::I64;
+    switch (b) {
+        case 251:
+            n = 2, announced = is_signed ? IntegerType::I16 : IntegerType::U16;
+            break;
+        case 252:
+            n = 4, announced = is_signed ? IntegerType::I32 : IntegerType::U32;
+            break;
+        case 253:
+            n = 8, announced = is_signed ? IntegerType::I64 : IntegerType::U64;
+            break;
+        case 254:
+            n = 16, announced = is_signed ? IntegerType::I128 : IntegerType::U128;
+            break;
+        default:
+            Reader::fail(InvalidIntegerType{expected, IntegerType::Reserved});
+    }
+    if (n == 16 || n * 8 > bits)
+        Reader::fail(InvalidIntegerType{expected, announced});
+    if (r.remaining() < n)
+        Reader::fail(UnexpectedEnd{(1 + n) - (r.remaining() + 1)});
+    const std::uint8_t* v = r.take(n);
+    std::uint64_t out = 0;
+    std::memcpy(&out, v, n);
+    return out;
+}
+
+constexpr std::uint64_t zigzag64(std::int64_t n) {
+    return (static_cast<std::uint64_t>(n) << 1) ^ static_cast<std::uint64_t>(n >> 63);
+}
+constexpr std::int64_t unzigzag64(std::uint64_t u) {
+    return static_cast<std::int64_t>((u >> 1) ^ (~(u & 1) + 1));
+}
+constexpr std::uint16_t zigzag16(std::int16_t n) {
+    return static_cast<std::uint16_t>((static_cast<std::uint16_t>(n) << 1) ^
+                                      static_cast<std::uint16_t>(n >> 15));
+}
+constexpr std::int16_t unzigzag16(std::uint16_t u) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>((u >> 1) ^ static_cast<std::uint16_t>(~(u & 1) + 1)));
+}
+
+// Reads a length or count (u64) and checks nothing else.
+inline std::uint64_t read_length(Reader& r) {
+    return read_varint(r, 64, IntegerType::U64);
+}
+
+//----------------------------------------------------------------------------------
+// Module Functions: encode and decode
+//----------------------------------------------------------------------------------
+
+// Exact encoded size of a value.
+template <typename T>
+std::size_t encoded_size(const T& value) {
+    return Wire<T>::size(value);
+}
+
+// Appends the value's encoding to `out` (one resize of the exact size).
+template <typename T>
+void encode_into(std::vector<std::uint8_t>& out, const T& value) {
+    const std::size_t at = out.size();
+    out.resize(at + Wire<T>::size(value));
+    Writer w{out.data() + at};
+    Wire<T>::write(w, value);
+}
+
+// Encodes a value into a new byte list of exactly its size.
+template <typename T>
+std::vector<std::uint8_t> encode(const T& value) {
+    std::vector<std::uint8_t> out;
+    encode_into(out, value);
+    return out;
+}
+
+// Reads one value from a reader (throws Failure; for use inside Wire<T>::read).
+template <typename T>
+T read(Reader& r) {
+    return Wire<T>::read(r);
+}
+
+// Decodes one value from the start of the bytes; bytes after it are not examined.
+template <typename T>
+Result<T> decode(std::span<const std::uint8_t> bytes) {
+    Reader r{bytes};
+    try {
+        return Result<T>{Wire<T>::read(r)};
+    } catch (Failure& f) {
+        return Result<T>{std::move(f.error)};
+    }
+}
+
+//----------------------------------------------------------------------------------
+// Wire<T>: numbers, texts, byte lists
+//----------------------------------------------------------------------------------
+
+template <>
+struct Wire<bool> {
+    static std::size_t size(bool) { return 1; }
+    static void write(Writer& w, bool v) { w.byte(v ? 1 : 0); }
+    static bool read(Reader& r) {
+        const std::uint8_t b = r.byte();
+        if (b > 1)
+            Reader::fail(InvalidBooleanValue{b});
+        return b == 1;
+    }
+};
+
+template <>
+struct Wire<std::uint8_t> {
+    static std::size_t size(std::uint8_t) { return 1; }
+    static void write(Writer& w, std::uint8_t v) { w.byte(v); }
+    static std::uint8_t read(Reader& r) { return r.byte(); }
+};
+
+template <>
+struct Wire<std::uint16_t> {
+    static std::size_t size(std::uint16_t v) { return varint_size(v); }
+    static void write(Writer& w, std::uint16_t v) { write_varint(w, v); }
+    static std::uint16_t read(Reader& r) {
+        return static_cast<std::uint16_t>(read_varint(r, 16, IntegerType::U16));
+    }
+};
+
+template <>
+struct Wire<std::uint32_t> {
+    static std::size_t size(std::uint32_t v) { return varint_size(v); }
+    static void write(Writer& w, std::uint32_t v) { write_varint(w, v); }
+    static std::uint32_t read(Reader& r) {
+        return static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
+    }
+};
+
+template <>
+struct Wire<std::uint64_t> {
+    static std::size_t size(std::uint64_t v) { return varint_size(v); }
+    static void write(Writer& w, std::uint64_t v) { write_varint(w, v); }
+    static std::uint64_t read(Reader& r) { return read_varint(r, 64, IntegerType::U64); }
+};
+
+template <>
+struct Wire<std::int16_t> {
+    static std::size_t size(std::int16_t v) { return varint_size(zigzag16(v)); }
+    static void write(Writer& w, std::int16_t v) { write_varint(w, zigzag16(v)); }
+    static std::int16_t read(Reader& r) {
+        return unzigzag16(static_cast<std::uint16_t>(read_varint(r, 16, IntegerType::I16)));
+    }
+};
+
+template <>
+struct Wire<std::int64_t> {
+    static std::size_t size(std::int64_t v) { return varint_size(zigzag64(v)); }
+    static void write(Writer& w, std::int64_t v) { write_varint(w, zigzag64(v)); }
+    static std::int64_t read(Reader& r) { return unzigzag64(read_varint(r, 64, IntegerType::I64)); }
+};
+
+template <>
+struct Wire<float> {
+    static std::size_t size(float) { return 4; }
+    static void write(Writer& w, float v) { w.bytes(&v, 4); }
+    static float read(Reader& r) {
+        float v;
+        std::memcpy(&v, r.take(4), 4);
+        return v;
+    }
+};
+
+template <>
+struct Wire<std::string> {
+    static std::size_t size(const std::string& v) { return varint_size(v.size()) + v.size(); }
+    static void write(Writer& w, const std::string& v) {
+        write_varint(w, v.size());
+        w.bytes(v.data(), v.size());
+    }
+    static std::string read(Reader& r) {
+        const std::uint64_t n = read_length(r);
+        if (n > r.remaining())
+            Reader::fail(UnexpectedEnd{n - r.remaining()});
+        const std::uint8_t* at = r.take(static_cast<std::size_t>(n));
+        if (auto bad = check_utf8(at, static_cast<std::size_t>(n)))
+            Reader::fail(*bad);
+        return std::string(reinterpret_cast<const char*>(at), static_cast<std::size_t>(n));
+    }
+};
+
+template <>
+struct Wire<std::vector<std::uint8_t>> {
+    static std::size_t size(const std::vector<std::uint8_t>& v) { return varint_size(v.size()) + v.size(); }
+    static void write(Writer& w, const std::vector<std::uint8_t>& v) {
+        write_varint(w, v.size());
+        w.bytes(v.data(), v.size());
+    }
+    static std::vector<std::uint8_t> read(Reader& r) {
+        const std::uint64_t n = read_length(r);
+        if (n > r.remaining())
+            Reader::fail(UnexpectedEnd{n - r.remaining()});
+        const std::uint8_t* at = r.take(static_cast<std::size_t>(n));
+        return std::vector<std::uint8_t>(at, at + n);
+    }
+};
+
+//----------------------------------------------------------------------------------
+// Wire<T>: optional, list, set, map, pair, tuple
+//----------------------------------------------------------------------------------
+
+template <typename T>
+struct Wire<std::optional<T>> {
+    static std::size_t size(const std::optional<T>& v) { return 1 + (v ? Wire<T>::size(*v) : 0); }
+    static void write(Writer& w, const std::optional<T>& v) {
+        w.byte(v ? 1 : 0);
+        if (v)
+            Wire<T>::write(w, *v);
+    }
+    static std::optional<T> read(Reader& r) {
+        const std::uint8_t b = r.byte();
+        if (b == 0)
+            return std::nullopt;
+        if (b != 1)
+            Reader::fail(UnexpectedVariant{"Option", 0, 1, b});
+        return Wire<T>::read(r);
+    }
+};
+
+namespace detail {
+
+// Reads `count` elements, each through `one`, guarding against a count that no input
+// could hold: storage is capped by the remaining bytes, and an element that consumes
+// nothing cannot repeat past them.
+template <typename One>
+void read_elements(Reader& r, std::uint64_t count, One&& one) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::size_t before = r.remaining();
+        one();
+        if (r.remaining() == before && count - i > before)
+            Reader::fail(UnexpectedEnd{1});
+    }
+}
+
+template <typename C>
+std::size_t elements_size(const C& c) {
+    std::size_t n = varint_size(c.size());
+    for (const auto& e : c)
+        n += Wire<std::decay_t<decltype(e)>>::size(e);
+    return n;
+}
+
+template <typename C>
+void write_elements(Writer& w, const C& c) {
+    write_varint(w, c.size());
+    for (const auto& e : c)
+        Wire<std::decay_t<decltype(e)>>::write(w, e);
+}
+
+template <typename M>
+std::size_t entries_size(const M& m) {
+    std::size_t n = varint_size(m.size());
+    for (const auto& [k, v] : m) {
+        n += Wire<typename M::key_type>::size(k) + Wire<typename M::mapped_type>::size(v);
+    }
+    return n;
+}
+
+template <typename M>
+void write_entries(Writer& w, const M& m) {
+    write_varint(w, m.size());
+    for (const auto& [k, v] : m) {
+        Wire<typename M::key_type>::write(w, k);
+        Wire<typename M::mapped_type>::write(w, v);
+    }
+}
+
+template <typename M>
+M read_entries(Reader& r) {
+    const std::uint64_t n = read_length(r);
+    M m;
+    read_elements(r, n, [&] {
+        auto k = Wire<typename M::key_type>::read(r);
+        auto v = Wire<typename M::mapped_type>::read(r);
+        m.insert_or_assign(std::move(k), std::move(v));
+    });
+    return m;
+}
+
+template <typename S>
+S read_members(Reader& r) {
+    const std::uint64_t n = read_length(r);
+    S s;
+    read_elements(r, n, [&] { s.insert(Wire<typename S::key_type>::read(r)); });
+    return s;
+}
+
+}  // namespace detail
+
+template <typename T>
+struct Wire<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>> {
+    static std::size_t size(const std::vector<T>& v) { return detail::elements_size(v); }
+    static void write(Writer& w, const std::vector<T>& v) { detail::write_elements(w, v); }
+    static std::vector<T> read(Reader& r) {
+        const std::uint64_t n = read_length(r);
+        std::vector<T> out;
+        out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, r.remaining())));
+        detail::read_elements(r, n, [&] { out.push_back(Wire<T>::read(r)); });
+        return out;
+    }
+};
+
+template <typename K, typename V, typename C, typename A>
+struct Wire<std::map<K, V, C, A>> {
+    using M = std::map<K, V, C, A>;
+    static std::size_t size(const M& m) { return detail::entries_size(m); }
+    static void write(Writer& w, const M& m) { detail::write_entries(w, m); }
+    static M read(Reader& r) { return detail::read_entries<M>(r); }
+};
+
+template <typename K, typename V, typename H, typename E, typename A>
+struct Wire<std::unordered_map<K, V, H, E, A>> {
+    using M = std::unordered_map<K, V, H, E, A>;
+    static std::size_t size(const M& m) { return detail::entries_size(m); }
+    static void write(Writer& w, const M& m) { detail::write_entries(w, m); }
+    static M read(Reader& r) { return detail::read_entries<M>(r); }
+};
+
+template <typename K, typename C, typename A>
+struct Wire<std::set<K, C, A>> {
+    using S = std::set<K, C, A>;
+    static std::size_t size(const S& s) { return detail::elements_size(s); }
+    static void write(Writer& w, const S& s) { detail::write_elements(w, s); }
+    static S read(Reader& r) { return detail::read_members<S>(r); }
+};
+
+template <typename K, typename H, typename E, typename A>
+struct Wire<std::unordered_set<K, H, E, A>> {
+    using S = std::unordered_set<K, H, E, A>;
+    static std::size_t size(const S& s) { return detail::elements_size(s); }
+    static void write(Writer& w, const S& s) { detail::write_elements(w, s); }
+    static S read(Reader& r) { return detail::read_members<S>(r); }
+};
+
+template <typename A, typename B>
+struct Wire<std::pair<A, B>> {
+    static std::size_t size(const std::pair<A, B>& p) {
+        return Wire<A>::size(p.first) + Wire<B>::size(p.second);
+    }
+    static void write(Writer& w, const std::pair<A, B>& p) {
+        Wire<A>::write(w, p.first);
+        Wire<B>::write(w, p.second);
+    }
+    static std::pair<A, B> read(Reader& r) {
+        A a = Wire<A>::read(r);
+        B b = Wire<B>::read(r);
+        return {std::move(a), std::move(b)};
+    }
+};
+
+template <typename... Ts>
+struct Wire<std::tuple<Ts...>> {
+    using T = std::tuple<Ts...>;
+    static std::size_t size(const T& t) {
+        return std::apply([](const auto&... e) { return (std::size_t{0} + ... + encoded_size(e)); }, t);
+    }
+    static void write(Writer& w, const T& t) {
+        std::apply([&](const auto&... e) { (Wire<std::decay_t<decltype(e)>>::write(w, e), ...); }, t);
+    }
+    static T read(Reader& r) {
+        T t;
+        std::apply([&](auto&... e) { ((e = Wire<std::decay_t<decltype(e)>>::read(r)), ...); }, t);
+        return t;
+    }
+};
+
+//----------------------------------------------------------------------------------
+// Wire<T>: records, tagged variants and plain enumerations (from their descriptions)
+//----------------------------------------------------------------------------------
+
+template <typename T>
+concept WireRecord = requires {
+    T::wire_fields();
+    T::wire_name;
+}
+&&!requires {
+    typename T::wire_variant;
+};
+
+template <typename T>
+concept WireVariant = requires {
+    typename T::wire_variant;
+};
+
+template <typename T>
+concept WireEnum = std::is_enum_v<T> && requires(T t) {
+    wire_enum_names(t);
+    wire_enum_name(t);
+};
+
+template <WireRecord T>
+struct Wire<T> {
+    static std::size_t size(const T& v) {
+        return std::apply([&](const auto&... f) { return (std::size_t{0} + ... + encoded_size(v.*(f.ptr))); },
+                          T::wire_fields());
+    }
+    static void write(Writer& w, const T& v) {
+        std::apply(
+            [&](const auto&... f) { (Wire<std::decay_t<decltype(v.*(f.ptr))>>::write(w, v.*(f.ptr)), ...); },
+            T::wire_fields());
+    }
+    static T read(Reader& r) {
+        T v{};
+        std::apply(
+            [&](const auto&... f) {
+                ((v.*(f.ptr) = Wire<std::decay_t<decltype(v.*(f.ptr))>>::read(r)), ...);
+            },
+            T::wire_fields());
+        return v;
+    }
+};
+
+namespace detail {
+
+template <typename V, std::size_t... I>
+V read_alternative(Reader& r, std::uint32_t index, std::index_sequence<I...>) {
+    using Base = typename V::wire_variant;
+    using Reader_ = V (*)(Reader&);
+    static constexpr Reader_ readers[] = {[](Reader& rr) -> V {
+        return V{std::in_place_index<I>, Wire<std::variant_alternative_t<I, Base>>::read(rr)};
+    }...};
+    return readers[index](r);
+}
+
+}  // namespace detail
+
+template <WireVariant T>
+struct Wire<T> {
+    using Base = typename T::wire_variant;
+    static constexpr std::size_t count = std::variant_size_v<Base>;
+    static std::size_t size(const T& v) {
+        return varint_size(v.index()) +
+               std::visit([](const auto& a) { return Wire<std::decay_t<decltype(a)>>::size(a); },
+                          static_cast<const Base&>(v));
+    }
+    static void write(Writer& w, const T& v) {
+        write_varint(w, v.index());
+        std::visit([&](const auto& a) { Wire<std::decay_t<decltype(a)>>::write(w, a); },
+                   static_cast<const Base&>(v));
+    }
+    static T read(Reader& r) {
+        const auto index = static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
+        if (index >= count) {
+            Reader::fail(UnexpectedVariant{std::string{T::wire_name}, 0,
+                                           static_cast<std::uint32_t>(count - 1), index});
+        }
+        return detail::read_alternative<T>(r, index, std::make_index_sequence<count>{});
+    }
+};
+
+template <WireEnum T>
+struct Wire<T> {
+    static constexpr std::size_t count = wire_enum_names(T{}).size();
+    static std::size_t size(T v) { return varint_size(static_cast<std::uint32_t>(v)); }
+    static void write(Writer& w, T v) { write_varint(w, static_cast<std::uint32_t>(v)); }
+    static T read(Reader& r) {
+        const auto index = static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
+        if (index >= count) {
+            Reader::fail(UnexpectedVariant{std::string{wire_enum_name(T{})}, 0,
+                                           static_cast<std::uint32_t>(count - 1), index});
+        }
+        return static_cast<T>(index);
+    }
+};
+
+}  // namespace quillfen::wire

@@ -1,0 +1,72 @@
+// wire_error: why decoding the wire encoding failed.
+//
+// Every decode returns its WireError to the caller; nothing here logs or stops.
+#pragma once
+
+#include <cstdint>   // field widths
+#include <optional>  // Utf8 error length
+#include <string>    // type names, text forms
+#include <variant>   // the error kinds
+
+namespace quillfen::wire {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The integer types a variable-length integer can be read as or announce.
+enum class IntegerType : std::uint8_t { U16, U32, U64, U128, I16, I32, I64, I128, Reserved };
+
+// The input ended inside a value; `additional` more bytes were needed.
+struct UnexpectedEnd {
+    std::uint64_t additional = 0;
+    bool operator==(const UnexpectedEnd&) const = default;
+};
+
+// A variable-length integer's marker announces a type too wide for the target.
+struct InvalidIntegerType {
+    IntegerType expected = IntegerType::U64;
+    IntegerType found = IntegerType::Reserved;
+    bool operator==(const InvalidIntegerType&) const = default;
+};
+
+// A variant index or optional marker outside [min, max].
+struct UnexpectedVariant {
+    std::string type_name;
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+    std::uint32_t found = 0;
+    bool operator==(const UnexpectedVariant&) const = default;
+};
+
+// A text's bytes are not valid UTF-8: the first bad sequence starts at `valid_up_to`
+// and is `error_len` bytes long (absent when the input ends inside the sequence).
+struct Utf8 {
+    std::size_t valid_up_to = 0;
+    std::optional<std::size_t> error_len;
+    bool operator==(const Utf8&) const = default;
+};
+
+// A boolean byte other than 0 or 1.
+struct InvalidBooleanValue {
+    std::uint8_t value = 0;
+    bool operator==(const InvalidBooleanValue&) const = default;
+};
+
+using WireError =
+    std::variant<UnexpectedEnd, InvalidIntegerType, UnexpectedVariant, Utf8, InvalidBooleanValue>;
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// The integer type's name as error texts show it ("U32", "I16", "Reserved").
+const char* integer_type_name(IntegerType type);
+
+// The error's text form, e.g. `UnexpectedEnd { additional: 3 }`, `InvalidBooleanValue(2)`.
+std::string to_text(const WireError& error);
+
+// Checks UTF-8; returns the Utf8 error describing the first bad sequence, if any.
+std::optional<Utf8> check_utf8(const unsigned char* data, std::size_t size);
+
+}  // namespace quillfen::wire
