@@ -1,0 +1,19 @@
+#include "lib/expect.hpp"
+
+#include <cstdio>   // standard error
+#include <cstdlib>  // std::abort
+
+#include "lib/log.hpp"
+
+namespace quillfen {
+
+void fail_expectation(std::string_view message, std::source_location where) {
+    const std::string line =
+        fmt::format("{}:{}: {}: {}", where.file_name(), where.line(), where.function_name(), message);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    log::error("common::lib::expect", "{}", line);
+    std::abort();
+}
+
+}  // namespace quillfen
