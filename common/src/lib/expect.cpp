@@ -7,9 +7,8 @@
 
 namespace quillfen {
 
-void fail_expectation(std::string_view message, std::source_location where) {
-    const std::string line =
-        fmt::format("{}:{}: {}: {}", where.file_name(), where.line(), where.function_name(), message);
+void fail_expectation(std::string_view message, SourceLocation where) {
+    const std::string line = fmt::format("{}:{}: {}: {}", where.file, where.line, where.function, message);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     log::error("common::lib::expect", "{}", line);

@@ -6,16 +6,31 @@
 // Depends on: lib/log (the error record), fmt (the message).
 #pragma once
 
-#include <source_location>  // where the expectation was stated
-#include <string_view>      // the message
+#include <cstdint>      // line numbers
+#include <string_view>  // the message
 
 #include <fmt/format.h>  // QUILLFEN_EXPECT's message
 
 namespace quillfen {
 
+// Where a call was written; current() as a default argument gives the caller's place.
+// (std::source_location is not available with every compiler we build with.)
+struct SourceLocation {
+    const char* file = "";
+    const char* function = "";
+    std::uint_least32_t line = 0;
+
+    // The location of the call site when used as a default argument.
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            const char* function = __builtin_FUNCTION(),
+                                            std::uint_least32_t line = __builtin_LINE()) {
+        return {file, function, line};
+    }
+};
+
 // Writes "file:line: function: message" to standard error and the log, then aborts.
 [[noreturn]] void fail_expectation(std::string_view message,
-                                   std::source_location where = std::source_location::current());
+                                   SourceLocation where = SourceLocation::current());
 
 }  // namespace quillfen
 

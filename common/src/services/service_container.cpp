@@ -26,7 +26,7 @@ std::shared_ptr<void> ServiceContainer::lookup(std::type_index key) const {
     return registry_.find(key).value_or(nullptr);
 }
 
-void ServiceContainer::missing(const std::string& path, std::source_location where) {
+void ServiceContainer::missing(const std::string& path, SourceLocation where) {
     fail_expectation(fmt::format("Service {} not found", path), where);
 }
 

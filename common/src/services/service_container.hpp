@@ -13,15 +13,15 @@
 // services/options (name=value arguments).
 #pragma once
 
-#include <memory>           // shared handles
-#include <optional>         // option values
-#include <source_location>  // the caller of a failed lookup
-#include <string>           // arguments and type paths
-#include <string_view>      // option names
-#include <typeindex>        // registry keys
-#include <vector>           // the arguments
+#include <memory>       // shared handles
+#include <optional>     // option values
+#include <string>       // arguments and type paths
+#include <string_view>  // option names
+#include <typeindex>    // registry keys
+#include <vector>       // the arguments
 
 #include "lib/concurrent_map.hpp"  // the registry
+#include "lib/expect.hpp"          // SourceLocation of a failed lookup
 
 namespace quillfen {
 
@@ -57,7 +57,7 @@ class ServiceContainer : public std::enable_shared_from_this<ServiceContainer> {
 
     // The service registered under T; stops the process when there is none.
     template <typename T>
-    std::shared_ptr<T> get(std::source_location where = std::source_location::current()) const {
+    std::shared_ptr<T> get(SourceLocation where = SourceLocation::current()) const {
         std::shared_ptr<void> found = lookup(typeid(T));
         if (!found)
             missing(service_path<T>(), where);
@@ -89,7 +89,7 @@ class ServiceContainer : public std::enable_shared_from_this<ServiceContainer> {
   private:
     void store(std::type_index key, std::shared_ptr<void> service);
     std::shared_ptr<void> lookup(std::type_index key) const;
-    [[noreturn]] static void missing(const std::string& path, std::source_location where);
+    [[noreturn]] static void missing(const std::string& path, SourceLocation where);
 
     const std::vector<std::string> args_;
     ConcurrentMap<std::type_index, std::shared_ptr<void>> registry_;
