@@ -11,6 +11,11 @@
 // buffer is compacted only when the consumed part is at least half of it. The buffer
 // holds at most one partial frame (header + limit) plus the chunk just fed, as long as
 // the caller drains next() after every feed().
+//
+// The connection's reader hands each Frame's body to the packet codec (BinCode::decode),
+// which splits it with split_frame_body() and decodes each range; Frame::packets holds
+// the same split for callers that work on ranges directly. On Oversized the reader logs
+// and drops the connection; a new connection starts with reset().
 // Depends on: protocol/frame_body (splitting a body into packets).
 #pragma once
 
