@@ -18,8 +18,8 @@ ServiceContainer::ServiceContainer(Private, std::vector<std::string> args) : arg
 void ServiceContainer::store(std::type_index key, std::shared_ptr<void> service) {
     // The replaced service, if any, is released here, outside the shard lock: its
     // destructor may itself use the container.
-    std::optional<std::shared_ptr<void>> replaced = registry_.insert(key, std::move(service));
-    replaced.reset();
+    // (The temporary returned by insert is destroyed at the end of this statement.)
+    (void)registry_.insert(key, std::move(service));
 }
 
 std::shared_ptr<void> ServiceContainer::lookup(std::type_index key) const {
