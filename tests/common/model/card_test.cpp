@@ -55,6 +55,12 @@ TEST(Card, CarriedFieldsSurviveDecodeCopyEncode) {
     const Card copy = back.value();
     EXPECT_EQ(copy, c);
     EXPECT_EQ(wire::encode(copy), bytes);
+
+    // A kind sent twice is kept once.
+    const Bytes twice{1, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 4, 4, 0, 0, 0};
+    auto dragon = wire::decode<Card>(twice);
+    ASSERT_TRUE(dragon.ok()) << wire::to_text(dragon.error());
+    EXPECT_EQ(dragon.value().kinds, std::set<CardKind>{CardKind::Dragon});
 }
 
 TEST(Card, DecodeErrorsNameTheirType) {
