@@ -1,0 +1,28 @@
+// color: colours made from "#rrggbb" texts, and the rarity colours.
+// Depends on: raylib (Color), lib/fatal (a bad text stops the process).
+#pragma once
+
+#include <array>        // RARITY_COLORS
+#include <string_view>  // colour texts
+
+#include <raylib.h>  // Color
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The colour text of each rarity, indexed by the rarity's index (Normal, Rare, Epic,
+// Legendary). Converted with GameColor::from_hex where it is drawn.
+inline constexpr std::array<std::string_view, 4> RARITY_COLORS{"#393942", "#0070dd", "#a335ee", "#ff8000"};
+
+// Colours from hexadecimal text.
+struct GameColor {
+    // The opaque colour of "#" and six hexadecimal digits (either case). A text that does
+    // not start with exactly one "#" writes "Incorrect input hex {}" (client::color) and
+    // exits 1; a wrong length or a non-hexadecimal digit is a programming error (abort).
+    static Color from_hex(std::string_view text);
+};
+
+}  // namespace quillfen

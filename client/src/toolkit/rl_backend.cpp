@@ -1,0 +1,140 @@
+#include "toolkit/rl_backend.hpp"
+
+#include <climits>   // the largest byte count raylib takes
+#include <optional>  // the global instance
+#include <variant>   // uniform values
+
+#include "lib/fatal.hpp"                  // fatal misses
+#include "lib/log.hpp"                    // trace records
+#include "toolkit/builtin_resources.hpp"  // the built-in images
+#include "toolkit/main_thread.hpp"        // the guard
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view kTarget = "client::renderer";
+
+// Filled once by start-up, never replaced or destroyed.
+std::optional<RlBackend> RL;
+
+struct UniformSetter {
+    Shader shader;
+    int location;
+
+    void operator()(bool value) const { set(value ? 1.0f : 0.0f); }
+    void operator()(float value) const { set(value); }
+    void operator()(Vector2 value) const { SetShaderValue(shader, location, &value, SHADER_UNIFORM_VEC2); }
+    void operator()(Color value) const {
+        const float channels[4] = {value.r / 255.0f, value.g / 255.0f, value.b / 255.0f, value.a / 255.0f};
+        SetShaderValue(shader, location, channels, SHADER_UNIFORM_VEC4);
+    }
+    void set(float value) const { SetShaderValue(shader, location, &value, SHADER_UNIFORM_FLOAT); }
+};
+
+}  // namespace
+
+RlBackend::RlBackend(Point size) : screen_size(size) {}
+
+RlBackend& rl_install(Point screen_size) {
+    check_render_thread();
+    QF_EXPECT(!RL.has_value(), "the graphics backend is installed once");
+    return RL.emplace(screen_size);
+}
+
+RlBackend& rl() {
+    check_render_thread();
+    if (!RL.has_value()) {
+        fatal(kTarget, "Invalid RL");
+    }
+    return *RL;
+}
+
+Texture2D RlBackend::get_static_tex(std::string_view name) const {
+    const auto found = static_textures.find(std::string(name));
+    if (found == static_textures.end()) {
+        fatal(kTarget, "Texture {} not found", name);
+    }
+    return found->second;
+}
+
+Texture2D RlBackend::get_static_tex_or(std::string_view name) const {
+    for (const auto key : {name, kUnknownItemTexture}) {
+        const auto found = static_textures.find(std::string(key));
+        if (found != static_textures.end()) {
+            return found->second;
+        }
+    }
+    fatal(kTarget, "Unable to find {} or {}", name, kUnknownItemTexture);
+}
+
+Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsigned char> png) const {
+    if (png.size() > static_cast<std::size_t>(INT_MAX)) {
+        log::error(kTarget, "Texture {} is too large ({} bytes)", name, png.size());
+        return Texture2D{};
+    }
+    Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
+    if (image.data == nullptr) {
+        log::error(kTarget, "Texture {} is not a readable PNG image", name);
+        return Texture2D{};
+    }
+    Texture2D texture = LoadTextureFromImage(image);
+    UnloadImage(image);
+    if (texture.id != 0) {
+        GenTextureMipmaps(&texture);
+        SetTextureFilter(texture, TEXTURE_FILTER_POINT);
+    }
+    log::trace(kTarget, "<< {}", name);
+    return texture;
+}
+
+void RlBackend::load_minimum_tex() {
+    for (const auto& image : builtin_images()) {
+        static_textures.insert_or_assign(std::string(image.name), load_static_tex(image.name, image.bytes));
+    }
+}
+
+void RlBackend::play_sound(std::string_view name, float volume) {
+    const auto found = sounds.find(std::string(name));
+    if (found == sounds.end() || !IsAudioDeviceReady()) {
+        return;
+    }
+    SetSoundVolume(found->second, volume);
+    PlaySound(found->second);
+}
+
+void RlBackend::use_shader(std::string_view name) {
+    const auto found = shaders.find(std::string(name));
+    if (found != shaders.end()) {
+        BeginShaderMode(found->second.shader);
+    }
+}
+
+void RlBackend::use_shader_uniforms(std::string_view name, const UniformMap& uniforms) {
+    const auto found = shaders.find(std::string(name));
+    if (found == shaders.end()) {
+        return;
+    }
+    const ShaderEntry& entry = found->second;
+    BeginShaderMode(entry.shader);
+    for (const auto& [uniform, value] : uniforms) {
+        const auto location = entry.locations.find(uniform);
+        if (location == entry.locations.end()) {
+            fatal(kTarget, "Wrong uniform loc {}", uniform);
+        }
+        std::visit(UniformSetter{entry.shader, location->second}, value);
+    }
+}
+
+std::string RlBackend::trans(std::string_view key) const {
+    const auto table = translations.find(language);
+    if (table != translations.end()) {
+        const auto text = table->second.find(std::string(key));
+        if (text != table->second.end()) {
+            return text->second;
+        }
+    }
+    return std::string(key);
+}
+
+}  // namespace quillfen

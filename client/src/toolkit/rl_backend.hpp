@@ -1,0 +1,179 @@
+// rl_backend: RlBackend, the one owner of everything the client keeps inside raylib
+// (textures, typefaces, sounds, shaders, translations, the clip stack and the per-id GUI
+// state), reached through rl() from the main thread only.
+//
+// Start-up, on the main thread: set_render_thread(); create the window; rl_install(size);
+// seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
+// The instance lives until the process ends; nothing in it is ever unloaded.
+// Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, model/gui_lang.
+#pragma once
+
+#include <chrono>         // last click and held-key times
+#include <cstdint>        // counters and ids
+#include <deque>          // the clip stack
+#include <optional>       // the card-face render target
+#include <span>           // image bytes
+#include <string>         // keys
+#include <string_view>    // lookups
+#include <unordered_map>  // the caches
+
+#include <raylib.h>  // Texture2D, Font, Sound, Shader, RenderTexture2D
+
+#include "model/gui_lang.hpp"         // translation languages
+#include "toolkit/point.hpp"          // screen size, positions
+#include "toolkit/rect.hpp"           // clip rectangles, text boxes
+#include "toolkit/uniform_value.hpp"  // shader uniforms
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// A loaded shader with the locations of its declared uniforms and of "tex" (-1 for a
+// name the compiled program does not use).
+struct ShaderEntry {
+    std::unordered_map<std::string, int> locations;
+    Shader shader{};
+};
+
+// The per-id state of a slider: its value in 0..1 and whether the mouse drags it.
+struct SliderState {
+    float value = 0.0f;
+    bool dragging = false;
+};
+
+using UtcTime = std::chrono::system_clock::time_point;
+using TranslationTable = std::unordered_map<std::string, std::string>;
+
+// Key of the texture shown for a craft item without a picture.
+inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
+
+// Opaque white: the tint of textures and of wrapped text.
+inline constexpr Color kWhite{255, 255, 255, 255};
+
+struct RlBackend {
+    explicit RlBackend(Point screen_size);
+
+    // Clip rectangles, innermost last; the innermost alone is applied.
+    std::deque<Rect> scissor_stack;
+    // Where the tooltip of the hovered thing goes (written with the hovered thing).
+    Point tooltip_pos;
+    // The render texture of the card face being composed, when one is.
+    std::optional<RenderTexture2D> card_target;
+    // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90").
+    std::unordered_map<std::string, Font> fonts;
+    // Sounds of the assets bundle by name.
+    std::unordered_map<std::string, Sound> sounds;
+    // Composed card faces by card-face key.
+    std::unordered_map<std::string, Texture2D> card_textures;
+    // Bytes of composed card faces (width x height x 4 each).
+    std::uint64_t tex_cache_size = 0;
+    // Built-in images and the bundle's textures by name.
+    std::unordered_map<std::string, Texture2D> static_textures;
+    // Interface texts per language, key -> text.
+    std::unordered_map<GuiLang, TranslationTable> translations;
+    // Shaders by name.
+    std::unordered_map<std::string, ShaderEntry> shaders;
+    // Per-id GUI state.
+    std::unordered_map<std::string, SliderState> sliders;
+    std::unordered_map<std::string, bool> checkboxes;
+    std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
+    // When a held key went down (raylib key code -> time); only Backspace is kept.
+    std::unordered_map<int, UtcTime> held_keys;
+    // Screen width and height in pixels; every layout and culling test reads it.
+    Point screen_size;
+    // Time of the last left-button press (double-click detection).
+    UtcTime last_click{};
+    // Frame-rate limit last set (F3 toggles 120 / 0).
+    std::uint32_t target_fps = 120;
+    // Number of open modal windows: the layer that receives the mouse.
+    std::uint32_t gui_layer = 0;
+    // Set once the audio device is initialised.
+    bool audio_ready = false;
+    // The mouse is over a GUI element this frame.
+    bool mouse_over_gui = false;
+    // This frame's left press came less than 301 ms after the previous one.
+    bool double_click = false;
+    // Cursor picture of this frame: 0 "cursor", 1 "cursor_active", 2 "cursor_pick".
+    std::uint8_t cursor = 0;
+    // Language that trans() reads.
+    GuiLang language = GuiLang::EN;
+
+    //------------------------------------------------------------------------------
+    // Textures, sounds, shaders, translations (rl_backend.cpp)
+    //------------------------------------------------------------------------------
+
+    // The static texture of that name; a miss writes "Texture {} not found" and exits 1.
+    Texture2D get_static_tex(std::string_view name) const;
+    // The texture of that name, else "item_unknown"; both missing: "Unable to find {} or {}", exit 1.
+    Texture2D get_static_tex_or(std::string_view name) const;
+    // Decodes PNG bytes and uploads them (mipmaps, point filter); does not insert. Bytes
+    // that do not decode give an empty texture (id 0, drawn as nothing) and an error record.
+    Texture2D load_static_tex(std::string_view name, std::span<const unsigned char> png) const;
+    // Loads the six built-in images into static_textures, replacing same-named entries.
+    void load_minimum_tex();
+    // Plays a cached sound at the volume (kept on the sound); unknown names or no audio device: nothing.
+    void play_sound(std::string_view name, float volume);
+    // Begins shader mode with a cached shader; unknown names: nothing. The caller ends it.
+    void use_shader(std::string_view name);
+    // Begins shader mode and sets the uniforms; unknown shader: nothing; a uniform the
+    // shader does not declare writes "Wrong uniform loc {}" and exits 1.
+    void use_shader_uniforms(std::string_view name, const UniformMap& uniforms);
+    // The text of key in language, else the key itself.
+    std::string trans(std::string_view key) const;
+
+    //------------------------------------------------------------------------------
+    // Clip stack (clip_stack.cpp)
+    //------------------------------------------------------------------------------
+
+    // Flushes, pushes the rectangle and clips drawing to it alone.
+    void begin_scissor_mode(Rect rect);
+    // Flushes, pops, and clips to the new innermost rectangle, or stops clipping.
+    void end_scissor_mode();
+    // The innermost clip rectangle, or nullptr when nothing clips.
+    const Rect* current_clip() const;
+
+    //------------------------------------------------------------------------------
+    // Text (text.cpp) and composed widgets (label.cpp)
+    //------------------------------------------------------------------------------
+
+    // The library's measurement of text in the typeface (spacing 1); a missing key warns
+    // "Font {} does not exist" and measures in "play-24".
+    Vector2 get_text_size(std::string_view text, std::string_view font_key) const;
+    // Draws text with its top-left at (x, y), line by line; culled by the screen and the clip.
+    // A missing typeface key is a programming error (abort).
+    void render_text(std::string_view font_key, std::string_view text, Color color, float x, float y) const;
+    // Draws text right-aligned in rect and centred vertically.
+    void render_text_right(std::string_view font_key, Rect rect, std::string_view text, Color color) const;
+    // Word-wraps text to width from (x, y) in white (words 10 pixels apart); returns the height used.
+    float render_text_auto(std::string_view font_key, std::string_view text, bool measure_only, float x,
+                           float y, float width) const;
+    // Draws text centred in rect, turned by rotation degrees about the rectangle's centre.
+    void render_text_centered_ex(std::string_view font_key, std::string_view text, Color color, Rect rect,
+                                 float rotation) const;
+    // The match screen's label box: title on top, value in an inner box.
+    void render_label(Rect rect, std::string_view title, std::string_view value, Color value_color) const;
+    // A centred "play-64" heading at y between two checkered bands.
+    void render_section_title(std::string_view text, Color color, float y) const;
+
+    //------------------------------------------------------------------------------
+    // Textures on screen (texture_draw.cpp)
+    //------------------------------------------------------------------------------
+
+    // Draws the whole texture into dest in white, turned by rotation about dest's corner
+    // moved by origin; flip for render textures. Culled unless a corner is on screen and in the clip.
+    void render_tex(Texture2D texture, Rect dest, Point origin, bool flip, float rotation) const;
+};
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// Builds the one instance on the main thread (after the window exists). Once only.
+RlBackend& rl_install(Point screen_size);
+
+// The instance: runs the main-thread guard; before rl_install writes "Invalid RL" and exits 1.
+RlBackend& rl();
+
+}  // namespace quillfen

@@ -1,0 +1,40 @@
+// saturate: conversions of outside values (sizes, positions, colour channels, clip
+// rectangles) to integers that never overflow: out-of-range values stick to the
+// nearest end of the target type, NaN becomes 0, fractions are cut towards zero.
+// Depends on: the standard library only.
+#pragma once
+
+#include <concepts>  // integral / floating_point constraints
+#include <limits>    // the target type's range
+#include <utility>   // cmp_less / cmp_greater
+
+namespace quillfen {
+
+// The float value truncated towards zero and clamped to T's range; NaN gives 0.
+template <std::integral T, std::floating_point F>
+constexpr T saturate_cast(F value) {
+    if (value != value) {
+        return T{0};
+    }
+    if (value <= static_cast<F>(std::numeric_limits<T>::min())) {
+        return std::numeric_limits<T>::min();
+    }
+    if (value >= static_cast<F>(std::numeric_limits<T>::max())) {
+        return std::numeric_limits<T>::max();
+    }
+    return static_cast<T>(value);
+}
+
+// The integer value clamped to T's range.
+template <std::integral T, std::integral I>
+constexpr T saturate_cast(I value) {
+    if (std::cmp_less(value, std::numeric_limits<T>::min())) {
+        return std::numeric_limits<T>::min();
+    }
+    if (std::cmp_greater(value, std::numeric_limits<T>::max())) {
+        return std::numeric_limits<T>::max();
+    }
+    return static_cast<T>(value);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,112 @@
+#include "toolkit/rl_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/main_thread.hpp"
+#include "toolkit/window_fixture.hpp"
+
+namespace quillfen {
+namespace {
+
+using test::WindowTest;
+
+// Texture misses need no window: they stop before any graphics call.
+TEST(RlBackendDeathTest, TextureMissesWriteOneRecordAndExit1) {
+    struct Case {
+        const char* name;
+        bool fallback;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"tex_missing", false, "ERROR client::renderer] Texture card_back not found\n"},
+        {"tex_or_missing", true, "ERROR client::renderer] Unable to find item_wood or item_unknown\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                test::capture_log(c.name);
+                set_render_thread();
+                RlBackend& backend = rl_install(Point{800, 600});
+                if (c.fallback) {
+                    backend.get_static_tex_or("item_wood");
+                } else {
+                    backend.get_static_tex("card_back");
+                }
+            },
+            ::testing::ExitedWithCode(1), "");
+        const std::string log = test::read_file(test::log_file(c.name));
+        EXPECT_NE(log.find(c.record), std::string::npos) << log;
+    }
+}
+
+TEST_F(WindowTest, BuiltInImagesAreLoadedWithTheirSizes) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"cursor", 48, 48},         {"gui", 128, 128},          {"card_icon_normal", 64, 64},
+        {"card_icon_rare", 64, 64}, {"card_icon_epic", 64, 64}, {"card_icon_legendary", 64, 64},
+    };
+    EXPECT_EQ(backend().static_textures.size(), std::size(cases));
+    for (const auto& c : cases) {
+        const Texture2D texture = backend().get_static_tex(c.name);
+        EXPECT_NE(texture.id, 0u) << c.name;
+        EXPECT_EQ(texture.width, c.width) << c.name;
+        EXPECT_EQ(texture.height, c.height) << c.name;
+    }
+}
+
+TEST_F(WindowTest, CardIconsAreDrawnInTheRarityColours) {
+    const Color want[] = {{57, 57, 66, 255}, {0, 112, 221, 255}, {163, 53, 238, 255}, {255, 128, 0, 255}};
+    const char* names[] = {"card_icon_normal", "card_icon_rare", "card_icon_epic", "card_icon_legendary"};
+    for (int i = 0; i < 4; ++i) {
+        const auto pixels = draw([&] { DrawTexture(backend().get_static_tex(names[i]), 0, 0, WHITE); });
+        const Color centre = pixels.at(32, 32);
+        EXPECT_EQ(centre.r, want[i].r) << names[i];
+        EXPECT_EQ(centre.g, want[i].g) << names[i];
+        EXPECT_EQ(centre.b, want[i].b) << names[i];
+        EXPECT_EQ(pixels.at(1, 1).a, 0) << names[i] << ": corners are transparent";
+    }
+}
+
+TEST_F(WindowTest, FallbackTextureAndUndecodableBytes) {
+    const Texture2D gui = backend().get_static_tex("gui");
+    backend().static_textures.emplace("item_unknown", gui);
+    EXPECT_EQ(backend().get_static_tex_or("item_wood").id, gui.id);
+    EXPECT_EQ(backend().get_static_tex_or("cursor").id, backend().get_static_tex("cursor").id);
+    backend().static_textures.erase("item_unknown");
+
+    const unsigned char junk[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_EQ(backend().load_static_tex("broken", junk).id, 0u);
+    EXPECT_NE(log_text().find("Texture broken is not a readable PNG image"), std::string::npos);
+}
+
+TEST_F(WindowTest, LoadMinimumTexReplacesBundleTexturesOfTheSameName) {
+    backend().static_textures["cursor"] = Texture2D{};
+    backend().load_minimum_tex();
+    EXPECT_EQ(backend().get_static_tex("cursor").width, 48);
+    EXPECT_NE(log_text().find("<< cursor"), std::string::npos);
+}
+
+TEST_F(WindowTest, TranslationFallsBackToTheKey) {
+    EXPECT_EQ(backend().trans("game.searching"), "game.searching");
+    backend().translations[GuiLang::RU]["game.searching"] = "Поиск";
+    EXPECT_EQ(backend().trans("game.searching"), "game.searching");
+    backend().translations[GuiLang::EN]["game.searching"] = "Searching";
+    EXPECT_EQ(backend().trans("game.searching"), "Searching");
+    EXPECT_EQ(backend().trans("game.other"), "game.other");
+    backend().translations.clear();
+}
+
+TEST_F(WindowTest, SoundWithoutDeviceOrNameDoesNothing) {
+    backend().play_sound("gui_click", 1.0f);
+    backend().sounds.emplace("gui_click", Sound{});
+    backend().play_sound("gui_click", 0.5f);
+    backend().sounds.erase("gui_click");
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace quillfen
