@@ -2,6 +2,7 @@
 
 #include <cstdint>  // channel bytes
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"  // fatal / QF_EXPECT
 
 namespace quillfen {
@@ -26,7 +27,7 @@ int hex_digit(char c) {
 unsigned char channel(std::string_view digits, std::size_t at) {
     const int high = hex_digit(digits[at]);
     const int low = hex_digit(digits[at + 1]);
-    QF_EXPECT(high >= 0 && low >= 0, "invalid hex digit in colour text \"{}\"", digits);
+    QUILLFEN_EXPECT(high >= 0 && low >= 0, "invalid hex digit in colour text \"{}\"", digits);
     return static_cast<unsigned char>(high * 16 + low);
 }
 
@@ -41,7 +42,7 @@ Color GameColor::from_hex(std::string_view text) {
     if (hashes != 1) {
         fatal(kTarget, "Incorrect input hex {}", digits);
     }
-    QF_EXPECT(digits.size() == 6, "colour text \"{}\" needs six hex digits", text);
+    QUILLFEN_EXPECT(digits.size() == 6, "colour text \"{}\" needs six hex digits", text);
     return Color{channel(digits, 0), channel(digits, 2), channel(digits, 4), 255};
 }
 

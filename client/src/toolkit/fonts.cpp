@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>  // keys
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"                  // QF_EXPECT
 #include "lib/log.hpp"                    // records
 #include "toolkit/alpha_texture.hpp"      // the atlas upload
@@ -128,7 +129,7 @@ void pack_atlas(FontRaster& raster) {
     }
 
     raster.recs = static_cast<Rectangle*>(MemAlloc(static_cast<unsigned>(count) * sizeof(Rectangle)));
-    QF_EXPECT(raster.recs != nullptr, "out of memory for the glyph rectangles of size {}", raster.size);
+    QUILLFEN_EXPECT(raster.recs != nullptr, "out of memory for the glyph rectangles of size {}", raster.size);
     struct Place {
         int x;
         int y;
@@ -178,9 +179,9 @@ void pack_atlas(FontRaster& raster) {
 }  // namespace
 
 FontRaster rasterize_font(std::span<const unsigned char> ttf, int size, std::span<const int> codepoints) {
-    QF_EXPECT(ttf.size() <= static_cast<std::size_t>(INT_MAX) &&
-                  codepoints.size() <= static_cast<std::size_t>(INT_MAX),
-              "font data too large");
+    QUILLFEN_EXPECT(ttf.size() <= static_cast<std::size_t>(INT_MAX) &&
+                        codepoints.size() <= static_cast<std::size_t>(INT_MAX),
+                    "font data too large");
     FontRaster raster;
     raster.size = size;
     raster.glyphs = LoadFontData(ttf.data(), static_cast<int>(ttf.size()), size, codepoints.data(),
@@ -203,9 +204,9 @@ Font upload_font(FontRaster&& raster) {
     if (!raster.atlas.empty()) {
         font.texture = load_alpha_texture(raster.atlas.data(), raster.atlas_width, raster.atlas_height);
     }
-    QF_EXPECT(raster.glyph_count > 0 && font.texture.id != 0,
-              "assertion failed: typeface of size {} loaded ({} glyphs, texture {})", raster.size,
-              raster.glyph_count, font.texture.id);
+    QUILLFEN_EXPECT(raster.glyph_count > 0 && font.texture.id != 0,
+                    "assertion failed: typeface of size {} loaded ({} glyphs, texture {})", raster.size,
+                    raster.glyph_count, font.texture.id);
     font.glyphCount = std::exchange(raster.glyph_count, 0);
     font.glyphs = std::exchange(raster.glyphs, nullptr);
     font.recs = std::exchange(raster.recs, nullptr);

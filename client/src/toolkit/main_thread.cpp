@@ -2,6 +2,7 @@
 
 #include <sstream>  // thread ids in the diagnostic
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"  // QF_EXPECT
 
 namespace quillfen {
@@ -33,9 +34,9 @@ std::thread::id current_thread_id() {
 }
 
 void check_render_thread() {
-    QF_EXPECT(RL_THREAD.has_value(), "assertion failed: RL_THREAD.is_some()");
+    QUILLFEN_EXPECT(RL_THREAD.has_value(), "assertion failed: RL_THREAD.is_some()");
     const auto current = current_thread_id();
-    QF_EXPECT(
+    QUILLFEN_EXPECT(
         current == *RL_THREAD,
         "assertion `left == right` failed: the toolkit was reached off its thread\n  left: {}\n right: {}",
         id_text(current), id_text(*RL_THREAD));

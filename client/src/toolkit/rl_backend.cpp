@@ -4,6 +4,7 @@
 #include <optional>  // the global instance
 #include <variant>   // uniform values
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"                  // fatal misses
 #include "lib/log.hpp"                    // trace records
 #include "toolkit/builtin_resources.hpp"  // the built-in images
@@ -38,7 +39,7 @@ RlBackend::RlBackend(Point size) : screen_size(size) {}
 
 RlBackend& rl_install(Point screen_size) {
     check_render_thread();
-    QF_EXPECT(!RL.has_value(), "the graphics backend is installed once");
+    QUILLFEN_EXPECT(!RL.has_value(), "the graphics backend is installed once");
     return RL.emplace(screen_size);
 }
 

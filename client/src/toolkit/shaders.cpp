@@ -3,6 +3,7 @@
 #include <raylib.h>  // shaders (before rlgl.h, which needs its types)
 #include <rlgl.h>    // the default shader id
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"                  // QF_EXPECT
 #include "lib/log.hpp"                    // trace records
 #include "toolkit/builtin_resources.hpp"  // the shader texts
@@ -21,8 +22,8 @@ void load_shaders(RlBackend& backend) {
         ShaderEntry entry;
         entry.shader = LoadShaderFromMemory(source.vertex, source.fragment);
         // raylib hands back its default shader when a program does not build.
-        QF_EXPECT(entry.shader.id != 0 && entry.shader.id != rlGetShaderIdDefault(), "shader {} error",
-                  source.name);
+        QUILLFEN_EXPECT(entry.shader.id != 0 && entry.shader.id != rlGetShaderIdDefault(), "shader {} error",
+                        source.name);
         log::trace(kTarget, "<< {}", source.name);
         const auto resolve = [&](std::string_view name) {
             const std::string key(name);

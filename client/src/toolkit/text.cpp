@@ -2,6 +2,7 @@
 
 #include <cmath>  // rotation
 
+#include "lib/expect.hpp"
 #include "lib/fatal.hpp"           // QF_EXPECT
 #include "lib/log.hpp"             // the missing-typeface warning
 #include "toolkit/clip_stack.hpp"  // culling
@@ -81,7 +82,7 @@ void RlBackend::render_text(std::string_view font_key, std::string_view text, Co
         return;
     }
     const Font* font = find_font(*this, font_key);
-    QF_EXPECT(font != nullptr, "no typeface \"{}\" to draw with", font_key);
+    QUILLFEN_EXPECT(font != nullptr, "no typeface \"{}\" to draw with", font_key);
     const std::string copy = c_text(text);
     DrawTextEx(*font, copy.c_str(), Vector2{x, y}, static_cast<float>(font->baseSize), kSpacing, color);
 }

@@ -8,7 +8,7 @@
 namespace quillfen {
 
 void fail_expectation(std::string_view message, SourceLocation where) {
-    const std::string line = fmt::format("{}:{}: {}: {}", where.file, where.line, where.function, message);
+    const std::string line = fmt::format("{}:{}: {}", where.file, where.line, message);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     log::error("common::lib::expect", "{}", line);

@@ -28,7 +28,7 @@ struct SourceLocation {
     }
 };
 
-// Writes "file:line: function: message" to standard error and the log, then aborts.
+// Writes "file:line: message" to standard error and the log, then aborts.
 [[noreturn]] void fail_expectation(std::string_view message,
                                    SourceLocation where = SourceLocation::current());
 

@@ -12,12 +12,4 @@ void fatal_message(std::string_view target, std::string_view message) {
     std::_Exit(1);
 }
 
-void abort_with(std::string_view message, std::source_location where) {
-    const auto text = fmt::format("{}:{}: {}", where.file_name(), where.line(), message);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
-    log::error("panic", "{}", text);
-    std::abort();
-}
-
 }  // namespace quillfen

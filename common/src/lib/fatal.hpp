@@ -1,16 +1,13 @@
-// fatal: the two ways the process stops on purpose.
+// fatal: stopping on a failure the program cannot work around.
 //
 //   fatal(target, fmt, args...)  a failure the program cannot work around (a missing
 //                                texture, a bad colour text, a failed start-up step):
 //                                one error record under the module's target, exit 1.
-//   QF_EXPECT(cond, fmt, args...) an internal expectation (a broken invariant, a
-//                                programming error): a diagnostic with the source
-//                                location on standard error and in the log, then abort.
+//   QUILLFEN_EXPECT (lib/expect.hpp) is the other way: a violated internal expectation.
 // Depends on: lib/log (the error record), fmt (message formatting).
 #pragma once
 
-#include <source_location>  // where an expectation failed
-#include <string_view>      // targets and messages
+#include <string_view>  // targets and messages
 
 #include <fmt/format.h>  // "{}" placeholders
 
@@ -31,16 +28,4 @@ template <typename... Args>
     fatal_message(target, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Prints "<file>:<line>: <message>" to standard error and the log, then aborts.
-[[noreturn]] void abort_with(std::string_view message,
-                             std::source_location where = std::source_location::current());
-
 }  // namespace quillfen
-
-// Aborts with the source location and the formatted diagnostic unless cond holds.
-#define QF_EXPECT(cond, ...)                                                                       \
-    do {                                                                                           \
-        if (!(cond)) [[unlikely]] {                                                                \
-            ::quillfen::abort_with(::fmt::format(__VA_ARGS__), ::std::source_location::current()); \
-        }                                                                                          \
-    } while (false)

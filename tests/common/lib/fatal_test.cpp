@@ -1,4 +1,5 @@
 #include "lib/fatal.hpp"
+#include "lib/expect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ TEST(FatalDeathTest, WritesOneErrorRecordUnderItsTargetAndExits1) {
 
 TEST(FatalDeathTest, ExpectationAbortsWithItsSourceLocation) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(QF_EXPECT(1 + 1 == 3, "sum is {}", 1 + 1), "fatal_test.cpp:[0-9]+: sum is 2");
-    QF_EXPECT(true, "never printed");
+    EXPECT_DEATH(QUILLFEN_EXPECT(1 + 1 == 3, "sum is {}", 1 + 1), "fatal_test.cpp:[0-9]+: sum is 2");
+    QUILLFEN_EXPECT(true, "never printed");
 }
 
 }  // namespace
