@@ -2,7 +2,8 @@
 //
 // Records print as `Name { a: 1, b: "x" }`, tuple records and variant alternatives with
 // unnamed fields as `Name(1, 2)`, alternatives without data as `Name`; texts are quoted
-// with escapes, floats in their shortest round-trip form (whole numbers with ".0"),
+// with escapes, floats in their shortest round-trip form (whole numbers with ".0";
+// exponent form below 1e-4 and from 1e16 in magnitude),
 // optionals as None / Some(x), lists as [a, b], maps as {k: v} in iteration order.
 // A type with a different form specialises `Text<T>` (a login key prints a marker).
 // Depends on: fields (record descriptions), codec (the record/variant concepts).
@@ -36,8 +37,13 @@ std::string to_text(const T& value) {
 // Appends a text in double quotes with backslash escapes.
 void append_quoted(std::string& out, std::string_view text);
 
-// Appends a 32-bit float in its shortest round-trip form ("1.0", "0.1", "NaN", "inf").
+// Appends a 32-bit float in its shortest round-trip form ("1.0", "0.1", "NaN", "inf"), with
+// an exponent ("1e16", "1.5e-5") when the magnitude is at least 1e16 or below 1e-4.
 void append_float(std::string& out, float value);
+
+// Appends a 32-bit float's shortest round-trip digits in plain decimal, never an exponent
+// and without ".0" on whole numbers ("2", "0.1", "100000000000000000000").
+void append_plain_float(std::string& out, float value);
 
 template <>
 struct Text<bool> {
