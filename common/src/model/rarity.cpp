@@ -40,23 +40,24 @@ std::int64_t scale(Rarity rarity, std::int64_t n) {
 }
 
 std::int64_t score_scale_soft(Rarity rarity, std::int64_t n) {
+    if (rarity == Rarity::Normal)
+        return n;
     // Beyond 2^24 in magnitude this works on the nearest representable 32-bit value.
-    const float x = static_cast<float>(n);
-    float product = x;
+    return saturating_i64(std::round(soft_product(rarity, static_cast<float>(n))));
+}
+
+float soft_product(Rarity rarity, float x) {
     switch (rarity) {
         case Rarity::Normal:
-            return n;
+            return x * 1.0f;
         case Rarity::Rare:
-            product = x * 1.5f;
-            break;
+            return x * 1.5f;
         case Rarity::Epic:
-            product = x + x;
-            break;
+            return x + x;
         case Rarity::Legendary:
-            product = x * 3.0f;
-            break;
+            return x * 3.0f;
     }
-    return saturating_i64(std::round(product));
+    return x;
 }
 
 }  // namespace quillfen

@@ -35,4 +35,7 @@ std::int64_t scale(Rarity rarity, std::int64_t n);
 // half away from zero and clamped to the i64 range (Normal returns n untouched).
 std::int64_t score_scale_soft(Rarity rarity, std::int64_t n);
 
+// The soft factor applied in 32-bit floats: x times 1, 1.5, 2 (as x + x) or 3, unrounded.
+float soft_product(Rarity rarity, float x);
+
 }  // namespace quillfen
