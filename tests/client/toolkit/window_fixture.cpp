@@ -59,6 +59,21 @@ std::array<int, 4> Pixels::ink_box() const {
     return box;
 }
 
+Pixels read_pixels(Texture2D texture, bool flip) {
+    Image image = LoadImageFromTexture(texture);
+    if (flip) {
+        ImageFlipVertical(&image);
+    }
+    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    Pixels pixels;
+    pixels.width = image.width;
+    pixels.height = image.height;
+    const auto* colors = static_cast<const Color*>(image.data);
+    pixels.data.assign(colors, colors + static_cast<std::size_t>(image.width) * image.height);
+    UnloadImage(image);
+    return pixels;
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in{path};
     std::stringstream text;
@@ -111,16 +126,7 @@ Pixels WindowTest::draw(const std::function<void()>& draw) {
     ClearBackground(Color{0, 0, 0, 0});
     draw();
     EndTextureMode();
-    Image image = LoadImageFromTexture(target().texture);
-    ImageFlipVertical(&image);
-    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    Pixels pixels;
-    pixels.width = image.width;
-    pixels.height = image.height;
-    const auto* colors = static_cast<const Color*>(image.data);
-    pixels.data.assign(colors, colors + static_cast<std::size_t>(image.width) * image.height);
-    UnloadImage(image);
-    return pixels;
+    return read_pixels(target().texture, true);
 }
 
 std::string WindowTest::log_text() {

@@ -49,6 +49,9 @@ class WindowTest : public ::testing::Test {
     RlBackend& backend() { return rl(); }
 };
 
+// The pixels of a texture, top row first; flip for a render texture (stored upside down).
+Pixels read_pixels(Texture2D texture, bool flip);
+
 // The path of the log file a test named name writes.
 std::string log_file(const std::string& name);
 

@@ -1,0 +1,119 @@
+#include "toolkit/card_draw.hpp"
+
+#include <algorithm>  // min
+#include <cmath>      // ceil, cos, sin
+
+#include <raylib.h>  // drawing
+#include <rlgl.h>    // the shadow's matrix
+
+#include "toolkit/card_face.hpp"   // the cached face
+#include "toolkit/rl_backend.hpp"  // textures, shaders and text
+#include "toolkit/saturate.hpp"    // typeface sizes
+
+namespace quillfen {
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr Color kNumberShadow{43, 42, 40, 255};
+constexpr Color kAttackColor{14, 150, 34, 255};
+constexpr Color kDebuffColor{212, 21, 59, 255};
+constexpr Color kShadowColor{0, 0, 0, 96};
+constexpr float kShadowOffset = 10.0f;
+constexpr float kBonusBox = 65.0f;
+constexpr float kBonusShift = 10.0f;
+
+Point turned(Point v, float degrees) {
+    const float a = degrees * kDegreesToRadians;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return Point{v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+CardNumber number(std::int64_t value, Point centre, bool bonus, float scale, float shift) {
+    const float side = bonus ? kBonusBox : 50.0f * scale;
+    const float size = bonus ? 2.0f * std::ceil(32.5f * scale) : 2.0f * std::ceil(20.0f * scale);
+    if (bonus) {
+        centre.x += shift;
+    }
+    return CardNumber{std::to_string(value), Rect{centre.x - side / 2.0f, centre.y - side / 2.0f, side, side},
+                      "play-" + std::to_string(saturate_cast<long long>(size))};
+}
+
+void draw_number(const RlBackend& backend, const CardNumber& n, Color color, float rotation) {
+    // Sizes outside the loaded typefaces are not drawn.
+    if (!backend.fonts.contains(n.font_key)) {
+        return;
+    }
+    const Rect moved{n.box.x + 1.0f, n.box.y + 1.0f, n.box.width, n.box.height};
+    backend.render_text_centered_ex(n.font_key, n.text, kNumberShadow, moved, rotation);
+    backend.render_text_centered_ex(n.font_key, n.text, color, n.box, rotation);
+}
+
+}  // namespace
+
+CardNumbers card_numbers(const RenderCard& card) {
+    const float s = card.scale;
+    const float w = static_cast<float>(kCardFaceWidth) * s;
+    const float h = static_cast<float>(kCardFaceHeight) * s;
+    const float y = -h / 2.0f + 40.0f + 25.0f * s;
+    const Point a = turned(Point{-w / 2.0f + 8.0f + 25.0f * s, y}, card.rotation);
+    const Point d = turned(Point{w / 2.0f - 8.0f - 25.0f * s, y}, card.rotation);
+    const Point ca{card.pos.x + a.x, card.pos.y + a.y};
+    const Point cd{card.pos.x + d.x, card.pos.y + d.y};
+    return CardNumbers{
+        number(card.card.get_quality_attack(), ca, card.card.attack_bonus > 0, s, kBonusShift),
+        number(card.card.get_quality_debuff(), cd, card.card.debuff_bonus > 0, s, -kBonusShift)};
+}
+
+void render_card(RlBackend& backend, const RenderCard& card) {
+    const auto face = backend.card_textures.find(card_face_key(card));
+    if (face == backend.card_textures.end()) {
+        create_card_texture(backend, card);
+        render_card(backend, card);
+        return;
+    }
+    const float s = card.scale;
+    const float w = static_cast<float>(kCardFaceWidth) * s;
+    const float h = static_cast<float>(kCardFaceHeight) * s;
+    const Point top_left{card.pos.x - w / 2.0f, card.pos.y - h / 2.0f};
+
+    if (card.shadow) {
+        rlPushMatrix();
+        rlTranslatef(card.pos.x + kShadowOffset, card.pos.y + kShadowOffset, 0.0f);
+        rlRotatef(card.rotation, 0.0f, 0.0f, 1.0f);
+        DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5, kShadowColor);
+        rlPopMatrix();
+    }
+
+    if (card.hovered) {
+        backend.use_shader("select");
+    }
+    if (card.faded) {
+        backend.use_shader("fade");
+    }
+    if (card.shader) {
+        backend.use_shader_uniforms(card.shader->name, card.shader->uniforms);
+    }
+    backend.render_tex(face->second, Rect{top_left.x, top_left.y, w, h}, Point{w / 2.0f, h / 2.0f}, true,
+                       card.rotation);
+    if (card.shader) {
+        EndShaderMode();
+    }
+    if (card.hovered || card.faded) {
+        EndShaderMode();
+    }
+
+    const CardNumbers numbers = card_numbers(card);
+    draw_number(backend, numbers.attack, kAttackColor, card.rotation);
+    draw_number(backend, numbers.debuff, kDebuffColor, card.rotation);
+}
+
+void render_card_back(RlBackend& backend, Point centre, float scale, float rotation) {
+    const float w = static_cast<float>(kCardFaceWidth) * scale;
+    const float h = static_cast<float>(kCardFaceHeight) * scale;
+    backend.render_tex(backend.get_static_tex("card_back"),
+                       Rect{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h}, Point{}, false, rotation);
+}
+
+}  // namespace quillfen

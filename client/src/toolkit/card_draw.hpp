@@ -1,0 +1,53 @@
+// card_draw: drawing a card on screen: its cached face scaled, turned and shaded, an
+// optional shadow, and its attack and debuff drawn live on top; and the face-down back.
+//
+// Shaders: "select" while hovered, then "fade" while faded, then the card's own shader; a
+// later one replaces an earlier, so the card's own wins over "fade" and "fade" over "select".
+// Depends on: raylib, rlgl (the shadow's matrix), toolkit/card_face, toolkit/rl_backend.
+#pragma once
+
+#include <string>  // number texts and typeface keys
+
+#include "toolkit/point.hpp"        // centres
+#include "toolkit/rect.hpp"         // number boxes
+#include "toolkit/render_card.hpp"  // the card drawn
+
+namespace quillfen {
+
+struct RlBackend;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// One of the two numbers on a drawn card: its text, the box it is centred in and the key
+// of its typeface.
+struct CardNumber {
+    std::string text;
+    Rect box;
+    std::string font_key;
+
+    friend bool operator==(const CardNumber&, const CardNumber&) = default;
+};
+
+// Where a card's attack and debuff go for its pose.
+struct CardNumbers {
+    CardNumber attack;
+    CardNumber debuff;
+};
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// The attack (upper left) and debuff (upper right) of the card at its pose: anchors turn
+// with the card; a positive bonus gives a fixed 65 x 65 box moved 10 pixels outwards.
+CardNumbers card_numbers(const RenderCard& card);
+
+// Draws the card centred at pos, composing its face first when its key is not cached.
+void render_card(RlBackend& backend, const RenderCard& card);
+
+// Draws "card_back" at 256 x 392 times scale centred on centre, turned about its top-left corner.
+void render_card_back(RlBackend& backend, Point centre, float scale, float rotation);
+
+}  // namespace quillfen

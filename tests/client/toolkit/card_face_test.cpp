@@ -1,0 +1,297 @@
+// Card faces composed into cached textures, and cards drawn from them: the face's frame,
+// art and kind icons read back, the cache, composition under a GUI clip, the numbers.
+#include "toolkit/card_face.hpp"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/card_draw.hpp"
+#include "toolkit/window_fixture.hpp"
+
+namespace quillfen {
+namespace {
+
+using test::Pixels;
+using test::WindowTest;
+
+constexpr Color kArt{90, 160, 220, 255};
+constexpr Color kBorder{10, 200, 10, 255};
+constexpr Color kBack{200, 40, 200, 255};
+constexpr Color kDemon{250, 0, 0, 255};
+constexpr Color kHuman{0, 250, 0, 255};
+constexpr Color kOrc{0, 0, 250, 255};
+constexpr Color kEpicFrame{163, 53, 238, 255};
+constexpr std::uint64_t kFaceBytes = 256u * 392u * 4u;
+
+bool same_rgb(Color a, Color b, int tolerance = 0) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+int count_rgb(const Pixels& pixels, Color color, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            n += same_rgb(pixels.at(x, y), color, 2) && pixels.at(x, y).a == 255 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+constexpr std::pair<const char*, Color> kTextures[] = {
+    {"fire_imp", kArt},     {"ice_imp", kArt},      {"border", kBorder}, {"card_back", kBack},
+    {"kind_demon", kDemon}, {"kind_human", kHuman}, {"kind_orc", kOrc},
+};
+
+// Test textures under the names a face uses, as the server's bundle would provide them.
+class CardFaceTest : public WindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        WindowTest::SetUpTestSuite();
+        for (const auto& [name, color] : kTextures) {
+            Image image = GenImageColor(16, 16, color);
+            rl().static_textures.insert_or_assign(name, LoadTextureFromImage(image));
+            UnloadImage(image);
+        }
+    }
+    // Other suites of the same process see the built-in images only.
+    static void TearDownTestSuite() {
+        for (const auto& [name, color] : kTextures) {
+            UnloadTexture(rl().static_textures.at(name));
+            rl().static_textures.erase(name);
+        }
+    }
+
+    static RenderCard card(std::string id, Rarity rarity) {
+        Card shown;
+        shown.id = std::move(id);
+        shown.rarity = rarity;
+        shown.attack = 3;
+        shown.debuff = 2;
+        RenderCard drawn{Id{"c1"}, shown};
+        drawn.pos = Point{400, 300};
+        return drawn;
+    }
+
+    Pixels compose(const RenderCard& drawn) {
+        create_card_texture(backend(), drawn);
+        return test::read_pixels(backend().card_textures.at(card_face_key(drawn)), true);
+    }
+};
+
+TEST(CardFace, KeyHoldsOnlyTheArtAndTheRarity) {
+    RenderCard drawn;
+    drawn.tex_name = "fire_imp";
+    drawn.card.rarity = Rarity::Epic;
+    EXPECT_EQ(card_face_key(drawn), "_card_fire_imp_epic");
+    drawn.show_kinds = true;
+    drawn.card.kinds = {CardKind::Demon};
+    drawn.name = "Other";
+    EXPECT_EQ(card_face_key(drawn), "_card_fire_imp_epic");
+    drawn.card.rarity = Rarity::Legendary;
+    EXPECT_EQ(card_face_key(drawn), "_card_fire_imp_legendary");
+}
+
+TEST(CardFace, GradientAndKindColumn) {
+    const auto rgba = [](Color c) { return std::array<int, 4>{c.r, c.g, c.b, c.a}; };
+    Card usual;
+    const FaceGradient g = face_gradient(usual);
+    EXPECT_EQ(rgba(g.top_left), (std::array<int, 4>{216, 210, 192, 255}));
+    EXPECT_EQ(rgba(g.bottom_left), (std::array<int, 4>{204, 198, 181, 255}));
+    EXPECT_EQ(rgba(g.bottom_right), (std::array<int, 4>{242, 236, 218, 255}));
+    EXPECT_EQ(rgba(g.top_right), (std::array<int, 4>{243, 237, 220, 255}));
+    Card hero;
+    hero.kinds = {CardKind::Hero, CardKind::Human};
+    const FaceGradient h = face_gradient(hero);
+    EXPECT_EQ(rgba(h.top_left), (std::array<int, 4>{160, 186, 189, 255}));
+    EXPECT_EQ(rgba(h.bottom_left), (std::array<int, 4>{151, 175, 179, 255}));
+    EXPECT_EQ(rgba(h.bottom_right), (std::array<int, 4>{185, 211, 215, 255}));
+    EXPECT_EQ(rgba(h.top_right), (std::array<int, 4>{189, 214, 217, 255}));
+    EXPECT_EQ(kind_column_top(3), 136.5f);
+    EXPECT_EQ(kind_column_top(1), 176.5f);
+}
+
+TEST_F(CardFaceTest, ComposesFrameNameArtBorderAndKinds) {
+    RenderCard drawn = card("fire_imp", Rarity::Epic);
+    drawn.show_kinds = true;
+    drawn.card.kinds = {CardKind::Demon, CardKind::Human, CardKind::Orc};
+    const std::uint64_t before = backend().tex_cache_size;
+    const Pixels face = compose(drawn);
+
+    ASSERT_EQ(face.width, 256);
+    ASSERT_EQ(face.height, 392);
+    EXPECT_EQ(backend().tex_cache_size, before + kFaceBytes);
+    EXPECT_FALSE(backend().card_target.has_value()) << "the next face gets its own target";
+    // The frame in the rarity's colour on all four sides, transparent outside it.
+    for (const auto& [x, y] : {std::pair{4, 200}, {251, 200}, {128, 4}, {128, 387}}) {
+        EXPECT_TRUE(same_rgb(face.at(x, y), kEpicFrame, 1)) << x << "," << y;
+    }
+    EXPECT_EQ(face.at(0, 0).a, 0);
+    // The name in the frame colour on top, the art, the border below it.
+    EXPECT_GT(count_rgb(face, kEpicFrame, 60, 12, 196, 30), 20);
+    EXPECT_TRUE(same_rgb(face.at(128, 160), kArt));
+    EXPECT_TRUE(same_rgb(face.at(128, 288), kBorder));
+    // Background near its bottom-left corner, "No effect" text below the border.
+    EXPECT_TRUE(same_rgb(face.at(10, 380), Color{204, 198, 181, 255}, 3));
+    EXPECT_GT(count_rgb(face, Color{43, 42, 40, 255}, 16, 305, 140, 335), 10);
+    // Kind icons at y 136.5, 176.5 and 216.5, in the set's order; the art between them.
+    EXPECT_TRUE(same_rgb(face.at(24, 152), kDemon));
+    EXPECT_TRUE(same_rgb(face.at(24, 192), kHuman));
+    EXPECT_TRUE(same_rgb(face.at(24, 232), kOrc));
+    EXPECT_TRUE(same_rgb(face.at(24, 172), kArt));
+    EXPECT_TRUE(same_rgb(face.at(60, 152), kArt)) << "icons are 32 wide from x 8";
+}
+
+TEST_F(CardFaceTest, EffectTextHasATriggerLineAndTheEffectBelow) {
+    RenderCard drawn = card("ice_imp", Rarity::Normal);
+    drawn.card.effect = CardEffect{card_effect::DrawCardsFromDeck{2}};
+    drawn.card.trigger = EffectTrigger::OnPlay;
+    const Pixels face = compose(drawn);
+    const Color ink{43, 42, 40, 255};
+    EXPECT_GT(count_rgb(face, ink, 16, 294, 120, 318), 20) << "trigger line";
+    EXPECT_GT(count_rgb(face, ink, 24, 322, 240, 376), 40) << "effect text";
+    EXPECT_EQ(count_rgb(face, ink, 8, 300, 16, 376), 0) << "nothing left of the text";
+}
+
+TEST_F(CardFaceTest, ASecondDrawUsesTheCachedFace) {
+    const RenderCard drawn = card("fire_imp", Rarity::Rare);
+    render_card(backend(), drawn);
+    const std::uint64_t after_first = backend().tex_cache_size;
+    const std::size_t faces = backend().card_textures.size();
+    ASSERT_TRUE(backend().card_textures.contains("_card_fire_imp_rare"));
+    // Other kinds and show_kinds still share the face composed first.
+    RenderCard other = drawn;
+    other.show_kinds = true;
+    other.card.kinds = {CardKind::Demon};
+    const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), other); });
+    EXPECT_EQ(backend().tex_cache_size, after_first);
+    EXPECT_EQ(backend().card_textures.size(), faces);
+    EXPECT_FALSE(same_rgb(pixels.at(400 - 128 + 24, 300 - 196 + 152), kDemon))
+        << "no icons on the shared face";
+}
+
+TEST_F(CardFaceTest, CompositionInsideAClipIsNotCutAndTheClipStays) {
+    test::WindowTest::draw([] {});  // the target's own clearing is clipped below
+    backend().begin_scissor_mode(Rect{500, 500, 10, 10});
+    const Point screen = backend().screen_size;
+    const Pixels face = compose(card("fire_imp", Rarity::Legendary));
+    EXPECT_TRUE(same_rgb(face.at(128, 160), kArt));
+    EXPECT_TRUE(same_rgb(face.at(128, 288), kBorder));
+    EXPECT_TRUE(same_rgb(face.at(4, 200), Color{255, 128, 0, 255}, 1));
+    EXPECT_GT(count_rgb(face, Color{255, 128, 0, 255}, 40, 12, 216, 30), 20) << "the name is drawn";
+    ASSERT_EQ(backend().scissor_stack.size(), 1u);
+    EXPECT_EQ(backend().screen_size, screen);
+    const Pixels after =
+        test::WindowTest::draw([] { DrawRectangle(0, 0, test::kWidth, test::kHeight, WHITE); });
+    EXPECT_EQ(after.ink(), 100) << "the clip is applied again after the composition";
+}
+
+TEST_F(CardFaceTest, DrawsTheFaceUprightWithItsNumbersAndShadow) {
+    RenderCard drawn = card("fire_imp", Rarity::Epic);
+    drawn.shadow = true;
+    render_card(backend(), drawn);  // composes outside the test's target
+    const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), drawn); });
+    EXPECT_TRUE(same_rgb(pixels.at(400, 300 - 196 + 160), kArt)) << "art in the upper part";
+    EXPECT_TRUE(same_rgb(pixels.at(400, 300 - 196 + 288), kBorder)) << "border below it: not flipped";
+    const Color attack{14, 150, 34, 255};
+    const Color debuff{212, 21, 59, 255};
+    // Anchors (-95, -131) and (95, -131) from the centre at scale 1.
+    EXPECT_GT(count_rgb(pixels, attack, 280, 144, 330, 194), 10);
+    EXPECT_GT(count_rgb(pixels, debuff, 470, 144, 520, 194), 10);
+    // The shadow shows 10 pixels right of and below the card.
+    const Color shadow = pixels.at(400 + 128 + 5, 300);
+    EXPECT_GT(shadow.a, 0);
+    EXPECT_LT(shadow.r, 10);
+    EXPECT_EQ(pixels.at(400 + 128 + 15, 300).a, 0);
+
+    drawn.rotation = 90;
+    drawn.shadow = false;
+    const Pixels turned = test::WindowTest::draw([&] { render_card(backend(), drawn); });
+    // Turned by 90 the attack anchor goes to (131, -95): upper right of the centre.
+    EXPECT_GT(count_rgb(turned, attack, 506, 180, 556, 230), 10);
+    EXPECT_EQ(count_rgb(turned, attack, 280, 144, 330, 194), 0);
+}
+
+TEST_F(CardFaceTest, CardBackTurnsAboutItsTopLeftCorner) {
+    struct Case {
+        float rotation;
+        std::array<int, 4> box;
+    };
+    const Case cases[] = {{0, {336, 202, 464, 398}}, {90, {140, 202, 336, 330}}};
+    for (const auto& c : cases) {
+        const Pixels pixels = test::WindowTest::draw([&] {
+            render_card_back(backend(), Point{400, 300}, 0.5f, c.rotation);
+        });
+        const auto box = pixels.ink_box();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(box[i], c.box[i], 1) << c.rotation << " " << i;
+        }
+        EXPECT_TRUE(same_rgb(pixels.at((c.box[0] + c.box[2]) / 2, (c.box[1] + c.box[3]) / 2), kBack));
+    }
+}
+
+TEST_F(CardFaceTest, MissingArtIsFatal) {
+    EXPECT_EXIT(
+        {
+            test::capture_log("missing_art");
+            create_card_texture(backend(), card("no_such_art", Rarity::Normal));
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_NE(test::read_file(test::log_file("missing_art")).find("Texture no_such_art not found"),
+              std::string::npos);
+}
+
+TEST(CardNumbers, BoxesAndTypefacesFollowScaleAndBonus) {
+    struct Case {
+        const char* name;
+        float scale;
+        std::int64_t attack_bonus, debuff_bonus;
+        CardNumber attack, debuff;
+    };
+    // Centre (0, 0), rotation 0, attack 3 and debuff 2 on a Normal card.
+    const Case cases[] = {
+        {"scale 1", 1.0f, 0, 0, {"3", {-120, -156, 50, 50}, "play-40"}, {"2", {70, -156, 50, 50}, "play-40"}},
+        {"attack bonus",
+         1.0f,
+         1,
+         0,
+         {"4", {-117.5f, -163.5f, 65, 65}, "play-66"},
+         {"2", {70, -156, 50, 50}, "play-40"}},
+        {"debuff bonus",
+         1.0f,
+         0,
+         -5,
+         {"3", {-120, -156, 50, 50}, "play-40"},
+         {"-3", {70, -156, 50, 50}, "play-40"}},
+        {"debuff bonus shifts inwards",
+         1.0f,
+         0,
+         2,
+         {"3", {-120, -156, 50, 50}, "play-40"},
+         {"4", {52.5f, -163.5f, 65, 65}, "play-66"}},
+    };
+    for (const auto& c : cases) {
+        RenderCard drawn;
+        drawn.scale = c.scale;
+        drawn.card.attack = 3;
+        drawn.card.debuff = 2;
+        drawn.card.attack_bonus = c.attack_bonus;
+        drawn.card.debuff_bonus = c.debuff_bonus;
+        const CardNumbers numbers = card_numbers(drawn);
+        EXPECT_EQ(numbers.attack.text, c.attack.text) << c.name;
+        EXPECT_EQ(numbers.attack.font_key, c.attack.font_key) << c.name;
+        EXPECT_EQ(numbers.debuff.text, c.debuff.text) << c.name;
+        EXPECT_EQ(numbers.debuff.font_key, c.debuff.font_key) << c.name;
+        for (const auto& [got, want] :
+             {std::pair{numbers.attack.box, c.attack.box}, {numbers.debuff.box, c.debuff.box}}) {
+            EXPECT_NEAR(got.x, want.x, 1e-3) << c.name;
+            EXPECT_NEAR(got.y, want.y, 1e-3) << c.name;
+            EXPECT_NEAR(got.width, want.width, 1e-3) << c.name;
+        }
+    }
+    RenderCard small;
+    small.scale = 0.45f;
+    EXPECT_EQ(card_numbers(small).attack.font_key, "play-18");
+}
+
+}  // namespace
+}  // namespace quillfen
