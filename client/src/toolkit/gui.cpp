@@ -4,6 +4,7 @@
 #include <utility>    // move
 
 #include "toolkit/clip_stack.hpp"  // clip culling
+#include "toolkit/color.hpp"       // tier colours
 #include "toolkit/gui_color.hpp"   // button shades
 #include "toolkit/gui_id.hpp"      // element ids
 #include "toolkit/rl_backend.hpp"  // the operations defined here
@@ -16,6 +17,22 @@ constexpr Color kTrackBackground{0, 0, 0, 96};
 constexpr float kPlinthHeight = 12.0f;
 constexpr float kPressDepth = 5.0f;
 constexpr int kRoundSegments = 5;
+constexpr float kItemTileSize = 72.0f;
+constexpr Color kMarkedItem{14, 150, 34, 255};
+
+// The frame colour of an item tile of that tier.
+std::string_view tier_color(Tier tier) {
+    switch (tier.value) {
+        case 2:
+            return "#0070dd";
+        case 3:
+            return "#a335ee";
+        case 4:
+            return "#ff8000";
+        default:
+            return "#393942";
+    }
+}
 
 bool inside(float x, float y, float w, float h, Vector2 p) {
     return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
@@ -50,6 +67,44 @@ GuiResult pointer_result(bool hovered) {
 }
 
 }  // namespace
+
+GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only,
+                                    float x, float y) {
+    const float s = tile.size.value_or(kItemTileSize);
+    const float advance = signed_advance(s, reverse);
+    if (measure_only) {
+        return GuiDraw{GuiResult{}, advance};
+    }
+    x = box_x(x, s, reverse);
+    const float u = s / 15.0f;
+    const Rectangle inner = rl_rect(x + u, y + u, s - 2.0f * u, s - 2.0f * u);
+    const bool hovered = live && inside(x, y, s, s, GetMousePosition());
+    DrawRectangleGradientEx(inner, Color{192, 129, 55, 255}, Color{172, 116, 49, 255},
+                            Color{198, 141, 75, 255}, Color{201, 147, 85, 255});
+    DrawRectangleRoundedLinesEx(
+        inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
+        tile.marked ? kMarkedItem : GameColor::from_hex(tier_color(tile.item.item.tier)));
+    const Texture2D picture = get_static_tex_or(tile.item.tex_name);
+    if (hovered) {
+        mouse_over_gui = true;
+        use_shader("select");
+    }
+    render_tex(picture, Rect{inner.x, inner.y, inner.width, inner.height}, Point{}, false, 0.0f);
+    if (hovered) {
+        EndShaderMode();
+    }
+    const std::string count = std::to_string(tile.item.num);
+    const Vector2 size = get_text_size(count, "play-24");
+    const float cx = x + 3.0f * s / 4.0f - u - size.x / 2.0f;
+    const float cy = y + 3.0f * s / 4.0f - u - size.y / 2.0f;
+    render_text("play-24", count, Color{43, 42, 40, 255}, cx + 2.0f, cy + 2.0f);
+    render_text("play-24", count, kWhite, cx, cy);
+    if (hovered) {
+        this->hovered = tile.item;
+        tooltip_pos = Point{x + s, y - s};
+    }
+    return GuiDraw{GuiResult{}, advance};
+}
 
 bool RlBackend::gui_on_current_layer(std::uint64_t element_id) {
     entity_layers[element_id] = gui_depth;
@@ -202,6 +257,10 @@ GuiDraw RlBackend::gui_render_entity(const GuiEntity& entity, bool reverse, bool
             sliders[slider->id].dragging = true;
         }
         return GuiDraw{std::move(result), advance};
+    }
+
+    if (const auto* tile = std::get_if<GuiEntity::Item>(&entity.value)) {
+        return render_item_tile(*tile, live, reverse, measure_only, x, y);
     }
 
     const auto& button = std::get<GuiEntity::Button>(entity.value);

@@ -2,7 +2,7 @@
 // every frame (with the RlBackend::gui_* builders), the backend draws them and answers
 // with a GuiResult; what survives a frame is the per-id state kept in RlBackend's maps
 // (TextInputState, ScrollPanelState and the check box and slider values).
-// Depends on: raylib (Color), toolkit/point, toolkit/rect.
+// Depends on: raylib (Color), toolkit/point, toolkit/rect, toolkit/render_craft_item.
 #pragma once
 
 #include <array>     // padding values
@@ -13,8 +13,9 @@
 
 #include <raylib.h>  // Color
 
-#include "toolkit/point.hpp"  // scroll offsets
-#include "toolkit/rect.hpp"   // panel rectangles
+#include "toolkit/point.hpp"              // scroll offsets
+#include "toolkit/rect.hpp"               // panel rectangles
+#include "toolkit/render_craft_item.hpp"  // item tiles
 
 namespace quillfen {
 
@@ -85,8 +86,15 @@ struct GuiEntity {
         Color background{};
         Color hover_background{};
     };
+    // A craft-item tile of side size (72 when absent).
+    struct Item {
+        RenderCraftItem item;
+        std::optional<float> size;
+        std::uint32_t layer = 0;
+        bool marked = false;
+    };
 
-    std::variant<Checkbox, Slider, Text, Texture, Spacer, Button> value;
+    std::variant<Checkbox, Slider, Text, Texture, Spacer, Button, Item> value;
 };
 
 // What drawing one element reports; kind() is the result's byte.

@@ -44,6 +44,23 @@ struct EntityHash {
             hash_gui_texture(h, *button.tile);
         }
     }
+    void operator()(const GuiEntity::Item& tile) const {
+        const CraftItem& item = tile.item.item;
+        h.text(item.ty);
+        h.i16(item.tier.value);
+        h.u64(item.recipe.has_value() ? 1 : 0);
+        if (item.recipe) {
+            h.u64(item.recipe->items.size());
+            for (const auto& [name, count] : item.recipe->items) {
+                h.text(name);
+                h.u64(count);
+            }
+        }
+        h.u64(tile.item.num);
+        h.text(tile.item.tex_name);
+        h.text(tile.item.name);
+        h.u8(tile.marked ? 1 : 0);
+    }
 };
 
 }  // namespace

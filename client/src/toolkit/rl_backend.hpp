@@ -6,7 +6,7 @@
 // seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
 // The instance lives until the process ends; nothing in it is ever unloaded.
 // Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
-// toolkit/scroll_panel, model/gui_lang.
+// toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
 
 #include <chrono>         // last click and held-key times
@@ -32,6 +32,7 @@
 #include "toolkit/render_craft_item.hpp"  // a hovered craft item
 #include "toolkit/scroll_panel.hpp"       // thumb drags
 #include "toolkit/uniform_value.hpp"      // shader uniforms
+#include "toolkit/window.hpp"             // animated windows
 
 namespace quillfen {
 
@@ -98,6 +99,9 @@ struct RlBackend {
     std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
     // The scroll-bar thumb being dragged, if any.
     ScrollThumbDrag scroll_drag;
+    // Open windows by id, and the count of windows created so far (their order).
+    std::unordered_map<std::string, AnimatedWindow> windows;
+    std::uint64_t window_serial = 0;
     // When a held key went down (raylib key code -> time); only Backspace is kept.
     std::unordered_map<int, UtcTime> held_keys;
     // Screen width and height in pixels; every layout and culling test reads it.
@@ -234,6 +238,32 @@ struct RlBackend {
     // True when the element reacts to the mouse: the place it is drawn in is the current
     // layer. Records the layer in entity_layers.
     bool gui_on_current_layer(std::uint64_t element_id);
+
+    //------------------------------------------------------------------------------
+    // Windows (window.cpp)
+    //------------------------------------------------------------------------------
+
+    // Creates a window unless id exists; a modal one (flags & kWindowModal) raises gui_layer at once.
+    void gui_create_window(const std::string& id, Animation animation, Rect rect, bool closable,
+                           bool minimizable, bool has_tab, std::optional<std::string> title,
+                           std::uint16_t flags);
+    // True when a window of that id exists.
+    bool gui_has_window(const std::string& id) const;
+    // Advances and draws the window and runs body clipped to the drawn rectangle (not while
+    // minimised); closes it on its close button, Escape (closable ones) or when body closed it.
+    // An unknown id draws nothing and reports closed.
+    WindowDraw gui_render_window(const std::string& id, const std::function<void(Rect)>& body);
+    // Removes the window; a modal one lowers gui_layer (never below 0). Unknown ids: nothing.
+    void gui_close_window(const std::string& id);
+    // The number of open modal windows: what gui_layer is recounted to every frame.
+    std::uint32_t gui_modal_count() const;
+    // The modal depth of a window: 0 for a non-modal one, else 1 + the open modal windows
+    // created before it.
+    std::uint32_t gui_window_depth(const AnimatedWindow& window) const;
+
+    // Draws a craft-item tile (a part of gui_render_entity).
+    GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,
+                             float y);
 };
 
 //----------------------------------------------------------------------------------
