@@ -53,7 +53,9 @@ void key_up(int key) {
 }
 
 void type_text(const std::u32string& text) {
-    auto* window = static_cast<GLFWwindow*>(GetWindowHandle());
+    // The library's window is the one whose context is current (its window handle is the
+    // platform's, not GLFW's).
+    GLFWwindow* window = glfwGetCurrentContext();
     // GLFW hands back the installed callback when a new one is set: put it straight back.
     const GLFWcharfun callback = glfwSetCharCallback(window, nullptr);
     glfwSetCharCallback(window, callback);
