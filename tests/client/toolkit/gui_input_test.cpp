@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "input_injection.hpp"
+#include "toolkit/gui_fixture.hpp"
 #include "toolkit/gui_id.hpp"
 #include "toolkit/gui_text_input.hpp"
 #include "toolkit/rl_backend.hpp"
-#include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
 namespace {
@@ -21,33 +21,8 @@ using test::mouse_up;
 using test::move_mouse;
 using test::run_frame;
 
-class GuiInput : public test::WindowTest {
+class GuiInput : public test::GuiTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        RlBackend& b = backend();
-        b.windows.clear();
-        b.text_inputs.clear();
-        b.scroll_panels.clear();
-        b.held_keys.clear();
-        b.scroll_drag = {};
-        b.gui_layer = 0;
-        b.gui_depth = 0;
-        test::reset_input();
-    }
-    void TearDown() override {
-        test::reset_input();
-        WindowTest::TearDown();
-    }
-
-    // One frame: the per-frame resets of the frame loop, then draw.
-    template <typename F>
-    void frame(F&& draw) {
-        backend().mouse_over_gui = false;
-        backend().gui_layer = backend().gui_modal_count();
-        run_frame(draw);
-    }
-
     // A press on (x, y) in one frame, released in the next; returns the press frame's result.
     template <typename F>
     auto click(float x, float y, F&& draw) {
