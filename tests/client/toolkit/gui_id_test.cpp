@@ -31,11 +31,11 @@ TEST(SipHash, OneThreeMatchesReferenceValues) {
         whole.write(counting_bytes(c.length));
         EXPECT_EQ(whole.finish(), c.hash) << c.length << " bytes";
         // Fed one byte at a time, the message is the same.
-        SipHash13 pieces;
+        SipHash13 bytewise;
         for (const std::uint8_t byte : counting_bytes(c.length)) {
-            pieces.write(std::span{&byte, 1});
+            bytewise.write(std::span{&byte, 1});
         }
-        EXPECT_EQ(pieces.finish(), c.hash) << c.length << " bytes in pieces";
+        EXPECT_EQ(bytewise.finish(), c.hash) << c.length << " bytes one at a time";
     }
 }
 
