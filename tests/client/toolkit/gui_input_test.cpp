@@ -1,0 +1,306 @@
+// GUI input for real: raylib's input state set through automation events, one frame drawn
+// per step, results read back.
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "input_injection.hpp"
+#include "toolkit/gui_fixture.hpp"
+#include "toolkit/gui_id.hpp"
+#include "toolkit/gui_text_input.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+namespace {
+
+using test::key_down;
+using test::key_up;
+using test::mouse_down;
+using test::mouse_up;
+using test::move_mouse;
+using test::run_frame;
+
+class GuiInput : public test::GuiTest {
+  protected:
+    // A press on (x, y) in one frame, released in the next; returns the press frame's result.
+    template <typename F>
+    auto click(float x, float y, F&& draw) {
+        move_mouse(x, y);
+        mouse_down();
+        decltype(draw()) pressed{};
+        frame([&] { pressed = draw(); });
+        mouse_up();
+        frame([&] { draw(); });
+        return pressed;
+    }
+
+    GuiDraw draw_button(float x, float y) {
+        return backend().gui_render_entity(RlBackend::gui_big_button(backend().gui_layer, "Play"), false,
+                                           false, x, y, 50);
+    }
+
+    void open_modal(const std::string& id) {
+        backend().gui_create_window(id, Animation{}, Rect{400, 300, 300, 200}, true, false, false,
+                                    std::nullopt, kWindowModal);
+    }
+};
+
+TEST_F(GuiInput, ButtonClicksOnItsLayerAndSetsMouseOverGui) {
+    const auto pressed = click(20, 120, [&] { return draw_button(10, 100); });
+    EXPECT_TRUE(pressed.result.clicked());
+    EXPECT_GT(pressed.advance, 30.0f);
+    move_mouse(5, 5);
+    GuiDraw away;
+    frame([&] { away = draw_button(10, 100); });
+    EXPECT_EQ(away.result.kind(), 0);
+    EXPECT_FALSE(backend().mouse_over_gui);
+    move_mouse(20, 120);
+    frame([&] { draw_button(10, 100); });
+    EXPECT_TRUE(backend().mouse_over_gui) << "hovering a live button marks the GUI as under the mouse";
+}
+
+// A button of the scene is dead while a modal window is open, whenever it was first
+// drawn, and reacts again once the window is closed.
+TEST_F(GuiInput, SceneButtonIsDeadBehindAModalWindowAndLiveAfterIt) {
+    move_mouse(5, 5);
+    frame([&] { draw_button(10, 100); });  // first drawn with no window open
+    open_modal("warning");
+    EXPECT_EQ(backend().gui_layer, 1u);
+    EXPECT_FALSE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    EXPECT_FALSE(backend().mouse_over_gui);
+
+    backend().gui_close_window("warning");
+    EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+}
+
+// The same content first drawn inside a modal window's body: it reacts there, and on the
+// scene once the window is gone (its layer follows where it is drawn).
+TEST_F(GuiInput, ButtonFirstDrawnInAModalBodyReactsOnTheSceneLater) {
+    open_modal("craft_window");
+    const auto in_body = click(420, 320, [&] {
+        GuiDraw draw;
+        backend().gui_render_window("craft_window", [&](Rect d) { draw = draw_button(d.x + 10, d.y + 10); });
+        return draw;
+    });
+    EXPECT_TRUE(in_body.result.clicked()) << "the modal body is the current layer";
+    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 1u);
+
+    // Drawn on the scene while the window is open: dead.
+    EXPECT_FALSE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    backend().gui_close_window("craft_window");
+    EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 0u);
+}
+
+// Two modal windows: only the later one's body reacts.
+TEST_F(GuiInput, OnlyTheTopModalBodyReacts) {
+    open_modal("market_confirm");
+    backend().gui_create_window("market_error", Animation{}, Rect{50, 300, 300, 200}, true, false, false,
+                                std::nullopt, kWindowModal);
+    EXPECT_EQ(backend().gui_layer, 2u);
+    const auto both = [&] {
+        std::pair<GuiDraw, GuiDraw> draws;
+        backend().gui_render_window("market_confirm",
+                                    [&](Rect d) { draws.first = draw_button(d.x + 10, d.y + 10); });
+        backend().gui_render_window("market_error",
+                                    [&](Rect d) { draws.second = draw_button(d.x + 10, d.y + 10); });
+        return draws;
+    };
+    EXPECT_FALSE(click(420, 320, both).first.result.clicked()) << "the lower modal window is dead";
+    EXPECT_TRUE(click(70, 320, both).second.result.clicked());
+}
+
+TEST_F(GuiInput, CheckboxTogglesEvenBehindAModalWindow) {
+    open_modal("warning");
+    const GuiEntity box{
+        GuiEntity::Checkbox{"options_debug_window", {40, 40}, {20, 20}, BLACK, BLACK, RED, false}};
+    const auto draw = [&] { return backend().gui_render_entity(box, false, false, 10, 100, 50); };
+    const auto toggled = click(30, 125, draw);
+    ASSERT_EQ(toggled.result.kind(), 7);
+    EXPECT_TRUE(std::get<GuiResult::CheckboxToggled>(toggled.result.value).value);
+    EXPECT_TRUE(backend().checkboxes.at("options_debug_window"));
+    click(30, 125, draw);
+    EXPECT_FALSE(backend().checkboxes.at("options_debug_window"));
+}
+
+TEST_F(GuiInput, SliderDraggedPastItsEndsStoresTheClampedValue) {
+    const GuiEntity slider{GuiEntity::Slider{"test_volume", 20, 30, 200, 10, 0.5f, WHITE, RED, BLUE}};
+    GuiDraw last;
+    const auto draw = [&] { last = backend().gui_render_entity(slider, false, false, 100, 100, 50); };
+    move_mouse(200, 125);  // on the knob at 0.5
+    mouse_down();
+    frame(draw);
+    EXPECT_TRUE(backend().sliders.at("test_volume").dragging);
+    for (const auto& [x, want] :
+         {std::pair{450.0f, 1.0f}, std::pair{-50.0f, 0.0f}, std::pair{150.0f, 0.25f}}) {
+        move_mouse(x, 125);
+        frame(draw);
+        ASSERT_EQ(last.result.kind(), 6) << x;
+        EXPECT_EQ(std::get<GuiResult::SliderMoved>(last.result.value).value, want) << "reported at " << x;
+        EXPECT_EQ(backend().sliders.at("test_volume").value, want) << "stored at " << x;
+    }
+    mouse_up();
+    frame(draw);
+    EXPECT_FALSE(backend().sliders.at("test_volume").dragging);
+    EXPECT_EQ(backend().sliders.at("test_volume").value, 0.25f);
+    EXPECT_EQ(backend().gui_slider_set("test_volume", false, 7.0f), 1.0f);
+}
+
+TEST_F(GuiInput, RowWrapsAtTheScreenEdge) {
+    backend().screen_size = Point{1336, 900};
+    std::vector<GuiEntity> row;
+    for (int i = 0; i < 5; ++i) {
+        GuiEntity button = RlBackend::gui_big_button(0, "B" + std::to_string(i));
+        std::get<GuiEntity::Button>(button.value).text.width = 300.0f;
+        row.push_back(button);
+    }
+    Point cursor;
+    const auto draws = backend().gui_render_entities(row, false, 100, 50, 60, &cursor);
+    ASSERT_EQ(draws.size(), 5u);
+    for (const GuiDraw& d : draws) {
+        EXPECT_EQ(d.advance, 300.0f);
+    }
+    EXPECT_EQ(cursor, (Point{400, 110})) << "the fifth starts at x = 100 one row lower";
+
+    const auto reversed =
+        backend().gui_render_entities({GuiEntity{GuiEntity::Spacer{30}}}, true, 500, 50, 60, &cursor);
+    EXPECT_EQ(reversed[0].advance, -30.0f);
+    EXPECT_EQ(cursor, (Point{470, 50}));
+}
+
+// Elements outside the clip draw nothing, report nothing and do not advance.
+TEST_F(GuiInput, ClippedElementsAreCulled) {
+    backend().begin_scissor_mode(Rect{0, 0, 300, 300});
+    const GuiEntity spacer{GuiEntity::Spacer{40}};
+    EXPECT_EQ(backend().gui_render_entity(spacer, false, false, 350, 10, 50).advance, 0.0f);
+    EXPECT_EQ(backend().gui_render_entity(spacer, false, false, 10, 400, 50).advance, 0.0f);
+    EXPECT_EQ(backend().gui_render_entity(spacer, false, false, 10, 280, 50).advance, 40.0f);
+    EXPECT_EQ(backend().gui_render_entity(spacer, false, true, 350, 10, 50).advance, 40.0f) << "measuring";
+}
+
+class TextInput : public GuiInput {
+  protected:
+    GuiResult draw_input() {
+        GuiResult result;
+        frame([&] {
+            result = backend().gui_render_text_input("login_name", Rect{100, 100, 300, 40}, "Name");
+        });
+        return result;
+    }
+    std::string text() { return backend().text_inputs.at("login_name").text; }
+    void focus() {
+        move_mouse(150, 120);
+        mouse_down();
+        draw_input();
+        mouse_up();
+        draw_input();
+        ASSERT_TRUE(backend().text_inputs.at("login_name").focused);
+    }
+    void tap(int key) {
+        key_down(key);
+        draw_input();
+        key_up(key);
+        draw_input();
+    }
+};
+
+TEST_F(TextInput, TypesEveryQueuedCharacterAndSubmitsOnEnter) {
+    EXPECT_EQ(draw_input().kind(), 0);
+    EXPECT_EQ(backend().text_inputs.at("login_name").hint, "Name");
+    test::type_text(U"ignored");  // not focused: nothing is taken
+    draw_input();
+    EXPECT_EQ(text(), "");
+
+    focus();
+    test::type_text(U"h\u00e9\u4e16\U0001F600");  // four characters in one frame
+    const GuiResult typed = draw_input();
+    ASSERT_EQ(typed.kind(), 4);
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(typed.value).text, "h\u00e9\u4e16\U0001F600");
+    const GuiResult kept = draw_input();
+    ASSERT_EQ(kept.kind(), 3);
+    EXPECT_EQ(std::get<GuiResult::Text>(kept.value).text, "h\u00e9\u4e16\U0001F600");
+
+    key_down(KEY_BACKSPACE);
+    EXPECT_EQ(draw_input().kind(), 4);
+    EXPECT_EQ(text(), "h\u00e9\u4e16") << "one whole character goes";
+    key_up(KEY_BACKSPACE);
+    draw_input();
+
+    key_down(KEY_ENTER);
+    const GuiResult submitted = draw_input();
+    ASSERT_EQ(submitted.kind(), 5);
+    EXPECT_EQ(std::get<GuiResult::TextSubmitted>(submitted.value).text, "h\u00e9\u4e16");
+    EXPECT_EQ(text(), "");
+    key_up(KEY_ENTER);
+    EXPECT_EQ(draw_input().kind(), 0);
+    tap(KEY_KP_ENTER);  // Enter on an empty input reports nothing
+    EXPECT_EQ(draw_input().kind(), 0);
+
+    // A press outside unfocuses; Escape does too.
+    move_mouse(10, 10);
+    mouse_down();
+    draw_input();
+    mouse_up();
+    draw_input();
+    EXPECT_FALSE(backend().text_inputs.at("login_name").focused);
+    focus();
+    tap(KEY_ESCAPE);
+    EXPECT_FALSE(backend().text_inputs.at("login_name").focused);
+}
+
+TEST_F(TextInput, HeldBackspaceRepeatsAfter200Milliseconds) {
+    focus();
+    test::type_text(U"abcdef");
+    draw_input();
+    key_down(KEY_BACKSPACE);
+    backend().held_keys[KEY_BACKSPACE] = std::chrono::system_clock::now();  // the frame loop stamps the press
+    draw_input();
+    EXPECT_EQ(text(), "abcde") << "the press deletes one";
+    draw_input();
+    EXPECT_EQ(text(), "abcde") << "held less than 200 ms: nothing more";
+    backend().held_keys[KEY_BACKSPACE] = std::chrono::system_clock::now() - std::chrono::milliseconds(250);
+    draw_input();
+    draw_input();
+    EXPECT_EQ(text(), "abc") << "then one per frame";
+    key_up(KEY_BACKSPACE);
+    backend().held_keys.clear();
+    draw_input();
+    EXPECT_EQ(text(), "abc");
+
+    // Ctrl + Backspace empties the text.
+    key_down(KEY_LEFT_CONTROL);
+    tap(KEY_BACKSPACE);
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
+    focus();
+    test::type_text(U"old");
+    draw_input();
+    const std::string fits(127, 'p');
+    const std::string too_long(128, 'q');
+    key_down(KEY_LEFT_CONTROL);
+    SetClipboardText(too_long.c_str());
+    tap(KEY_V);
+    EXPECT_EQ(text(), "old") << "a 128-byte text is ignored";
+    SetClipboardText(fits.c_str());
+    tap(KEY_V);
+    EXPECT_EQ(text(), fits) << "a 127-byte text replaces the text";
+}
+
+TEST(PasteText, RefusesMissingOverlongAndBrokenTexts) {
+    EXPECT_EQ(paste_text(nullptr), std::nullopt) << "an empty X11 clipboard comes back as NULL";
+    EXPECT_EQ(paste_text("\xc3\x28"), std::nullopt);
+    EXPECT_EQ(paste_text("\xed\xa0\x80"), std::nullopt) << "a surrogate";
+    EXPECT_EQ(paste_text("\xc0\xaf"), std::nullopt) << "an overlong form";
+    EXPECT_EQ(paste_text("caf\xc3\xa9"), "caf\xc3\xa9");
+    std::string text = "a\xe4\xb8\x96";
+    EXPECT_TRUE(pop_character(text));
+    EXPECT_EQ(text, "a");
+    EXPECT_TRUE(pop_character(text));
+    EXPECT_FALSE(pop_character(text));
+}
+
+}  // namespace
+}  // namespace quillfen
