@@ -1,0 +1,67 @@
+#include "protocol/bincode.hpp"
+
+#include <exception>  // encode failures
+#include <variant>    // the split body
+
+#include "protocol/frame_body.hpp"
+#include "protocol/frame_layout.hpp"
+#include "protocol/frame_writer.hpp"
+#include "wire/text_form.hpp"
+
+namespace quillfen::protocol {
+
+std::string packet_list_text(std::span<const Packet> packets) {
+    std::string out{"["};
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        if (i != 0)
+            out += ", ";
+        wire::append_text(out, packets[i]);
+    }
+    out += ']';
+    return out;
+}
+
+std::vector<std::uint8_t> BinCode::encode(std::span<const Packet> packets) const {
+    std::vector<std::uint8_t> frame;
+    try {
+        std::vector<std::vector<std::uint8_t>> encoded;
+        encoded.reserve(packets.size());
+        for (const Packet& packet : packets)
+            encoded.push_back(wire::encode(packet));
+        frame = write_frame(std::span<const std::vector<std::uint8_t>>{encoded});
+    } catch (const std::exception& e) {
+        // The value encoding itself cannot fail; only memory for an absurd frame can run out.
+        log_encode_error(e.what());
+        return {};
+    }
+    log_sent_frame(frame.size(), [&] { return packet_list_text(packets); });
+    return frame;
+}
+
+wire::Result<std::vector<Packet>> BinCode::decode_body(std::span<const std::uint8_t> body) {
+    SplitBody split = split_frame_body(body);
+    if (const auto* error = std::get_if<BodyError>(&split))
+        return wire::WireError{wire::UnexpectedEnd{error->additional}};
+    const auto& ranges = std::get<PacketRanges>(split);
+    std::vector<Packet> packets;
+    packets.reserve(ranges.size());
+    for (const auto range : ranges) {
+        auto packet = wire::decode<Packet>(range);
+        if (!packet.ok())
+            return packet.error();
+        packets.push_back(std::move(packet.value()));
+    }
+    return packets;
+}
+
+std::vector<Packet> BinCode::decode(std::span<const std::uint8_t> body) const {
+    auto packets = decode_body(body);
+    if (!packets.ok()) {
+        log_decode_error(wire::to_text(packets.error()));
+        return {};
+    }
+    log_received_body(body.size(), [&] { return packet_list_text(packets.value()); });
+    return std::move(packets.value());
+}
+
+}  // namespace quillfen::protocol
