@@ -50,8 +50,10 @@ bool Session::run_step(const Step& s) {
             if constexpr (std::is_same_v<T, step::Expect>) {
                 flush();
                 const Pumped r = pump(Clock::now() + st.timeout, packet_tag(st.packet));
-                if (r == Pumped::Timeout)
+                if (r == Pumped::Timeout) {
                     recorder_.note("timeout waiting for " + st.packet);
+                    closed_ = true;
+                }
                 return r == Pumped::Found;
             } else if constexpr (std::is_same_v<T, step::Send>) {
                 send_reply(st, last_expected_ ? &*last_expected_ : nullptr);
