@@ -420,7 +420,8 @@ M read_entries(Reader& r) {
     read_elements(r, n, [&] {
         auto k = Wire<typename M::key_type>::read(r);
         auto v = Wire<typename M::mapped_type>::read(r);
-        m.insert_or_assign(std::move(k), std::move(v));
+        // Encoded maps arrive in key order: the end hint makes each insertion constant time.
+        m.insert_or_assign(m.end(), std::move(k), std::move(v));
     });
     return m;
 }
@@ -429,7 +430,7 @@ template <typename S>
 S read_members(Reader& r) {
     const std::uint64_t n = read_length(r);
     S s;
-    read_elements(r, n, [&] { s.insert(Wire<typename S::key_type>::read(r)); });
+    read_elements(r, n, [&] { s.insert(s.end(), Wire<typename S::key_type>::read(r)); });
     return s;
 }
 

@@ -162,3 +162,19 @@ TEST(WireText, QuotingAndFloats) {
 
 }  // namespace
 }  // namespace quillfen::wire
+
+namespace quillfen::wire {
+namespace {
+
+// Maps and sets take any key order and repeated keys (the last value wins), not only the
+// sorted order that encoding produces.
+TEST(WireContainers, UnsortedAndRepeatedKeysDecode) {
+    const std::vector<std::uint8_t> entries{0x04, 0x05, 0x01, 0x02, 0x02, 0x05, 0x03, 0x01, 0x04};
+    const std::map<std::uint64_t, std::uint64_t> want{{1, 4}, {2, 2}, {5, 3}};
+    EXPECT_EQ((decode<std::map<std::uint64_t, std::uint64_t>>(entries).value()), want);
+    const std::vector<std::uint8_t> members{0x04, 0x07, 0x01, 0x07, 0x03};
+    EXPECT_EQ(decode<std::set<std::uint64_t>>(members).value(), (std::set<std::uint64_t>{1, 3, 7}));
+}
+
+}  // namespace
+}  // namespace quillfen::wire
