@@ -28,7 +28,7 @@
 // rule whose "on" names its variant. An unknown key, step or packet name is an error.
 // Misbehaviours: "unknown_tag", "truncated_payload", "oversized_header" {"body"},
 // "truncated_frame" (then closes), "zlib_bomb" {"packet": "inventory" | "market",
-// "inflated_mib"}.
+// "inflated_mib" (default 256)}.
 // Depends on: nlohmann_json (reading), packet_names (checking names).
 #pragma once
 

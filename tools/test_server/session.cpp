@@ -178,7 +178,7 @@ void Session::misbehave(const step::Misbehave& m) {
         closed_ = true;
     } else if (m.what == "zlib_bomb") {
         const bool market = m.params.value("packet", std::string("inventory")) == "market";
-        const std::uint64_t mib = m.params.value("inflated_mib", std::uint64_t{512});
+        const std::uint64_t mib = m.params.value("inflated_mib", std::uint64_t{256});
         write(frame_with_packet(byte_list_packet(market ? 48 : 32, zlib_zeros(mib << 20))));
     }
 }
