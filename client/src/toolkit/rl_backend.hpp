@@ -16,13 +16,16 @@
 #include <string>         // keys
 #include <string_view>    // lookups
 #include <unordered_map>  // the caches
+#include <variant>        // the hovered thing
 
 #include <raylib.h>  // Texture2D, Font, Sound, Shader, RenderTexture2D
 
-#include "model/gui_lang.hpp"         // translation languages
-#include "toolkit/point.hpp"          // screen size, positions
-#include "toolkit/rect.hpp"           // clip rectangles, text boxes
-#include "toolkit/uniform_value.hpp"  // shader uniforms
+#include "model/card.hpp"                 // a hovered card
+#include "model/gui_lang.hpp"             // translation languages
+#include "toolkit/point.hpp"              // screen size, positions
+#include "toolkit/rect.hpp"               // clip rectangles, text boxes
+#include "toolkit/render_craft_item.hpp"  // a hovered craft item
+#include "toolkit/uniform_value.hpp"      // shader uniforms
 
 namespace quillfen {
 
@@ -44,6 +47,9 @@ struct SliderState {
 };
 
 using UtcTime = std::chrono::system_clock::time_point;
+
+// What the mouse is over this frame, for the tooltip: nothing, a card or a craft item.
+using Hovered = std::variant<std::monostate, Card, RenderCraftItem>;
 using TranslationTable = std::unordered_map<std::string, std::string>;
 
 // Key of the texture shown for a craft item without a picture.
@@ -59,6 +65,8 @@ struct RlBackend {
     std::deque<Rect> scissor_stack;
     // Where the tooltip of the hovered thing goes (written with the hovered thing).
     Point tooltip_pos;
+    // What the mouse is over this frame; the tooltip is drawn for it, then it is reset.
+    Hovered hovered;
     // The render texture of the card face being composed, when one is.
     std::optional<RenderTexture2D> card_target;
     // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90").
