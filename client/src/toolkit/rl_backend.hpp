@@ -5,27 +5,34 @@
 // Start-up, on the main thread: set_render_thread(); create the window; rl_install(size);
 // seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
 // The instance lives until the process ends; nothing in it is ever unloaded.
-// Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, model/gui_lang.
+// Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
+// toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
 
 #include <chrono>         // last click and held-key times
 #include <cstdint>        // counters and ids
 #include <deque>          // the clip stack
+#include <functional>     // window bodies
 #include <optional>       // the card-face render target
 #include <span>           // image bytes
 #include <string>         // keys
 #include <string_view>    // lookups
+#include <tuple>          // scroll panel results
 #include <unordered_map>  // the caches
 #include <variant>        // the hovered thing
+#include <vector>         // rows of GUI elements
 
 #include <raylib.h>  // Texture2D, Font, Sound, Shader, RenderTexture2D
 
 #include "model/card.hpp"                 // a hovered card
 #include "model/gui_lang.hpp"             // translation languages
+#include "toolkit/gui_entity.hpp"         // GUI elements and per-id state
 #include "toolkit/point.hpp"              // screen size, positions
 #include "toolkit/rect.hpp"               // clip rectangles, text boxes
 #include "toolkit/render_craft_item.hpp"  // a hovered craft item
+#include "toolkit/scroll_panel.hpp"       // thumb drags
 #include "toolkit/uniform_value.hpp"      // shader uniforms
+#include "toolkit/window.hpp"             // animated windows
 
 namespace quillfen {
 
@@ -86,7 +93,15 @@ struct RlBackend {
     // Per-id GUI state.
     std::unordered_map<std::string, SliderState> sliders;
     std::unordered_map<std::string, bool> checkboxes;
+    std::unordered_map<std::string, TextInputState> text_inputs;
+    std::unordered_map<std::string, ScrollPanelState> scroll_panels;
+    // Element id -> the layer of its latest draw.
     std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
+    // The scroll-bar thumb being dragged, if any.
+    ScrollThumbDrag scroll_drag;
+    // Open windows by id, and the count of windows created so far (their order).
+    std::unordered_map<std::string, AnimatedWindow> windows;
+    std::uint64_t window_serial = 0;
     // When a held key went down (raylib key code -> time); only Backspace is kept.
     std::unordered_map<int, UtcTime> held_keys;
     // Screen width and height in pixels; every layout and culling test reads it.
@@ -97,6 +112,9 @@ struct RlBackend {
     std::uint32_t target_fps = 120;
     // Number of open modal windows: the layer that receives the mouse.
     std::uint32_t gui_layer = 0;
+    // Modal depth of the place being drawn: 0 outside every modal window's body, inside
+    // one its depth. An element reacts while this equals gui_layer.
+    std::uint32_t gui_depth = 0;
     // Set once the audio device is initialised.
     bool audio_ready = false;
     // The mouse is over a GUI element this frame.
@@ -172,6 +190,80 @@ struct RlBackend {
     // Draws the whole texture into dest in white, turned by rotation about dest's corner
     // moved by origin; flip for render textures. Culled unless a corner is on screen and in the clip.
     void render_tex(Texture2D texture, Rect dest, Point origin, bool flip, float rotation) const;
+
+    //------------------------------------------------------------------------------
+    // Immediate-mode GUI: builders (gui_builders.cpp)
+    //------------------------------------------------------------------------------
+
+    // Text in "play-<size>", one colour for both states, centred.
+    static GuiEntity gui_text(std::uint32_t layer, int size, std::string text, Color color, float width);
+    // Text in "play-bold-<size>", the colour made opaque, centred.
+    static GuiEntity gui_text_bold(std::uint32_t layer, int size, std::string text, Color color, float width);
+    // White "play-60" text right-aligned in a 400-pixel box.
+    static GuiEntity gui_text_right(std::uint32_t layer, std::string text);
+    // The standard blue "play-34" button.
+    static GuiEntity gui_big_button(std::uint32_t layer, std::string text);
+    // A 220-pixel "play-34" button in colour c, border and hover shades derived from c.
+    static GuiEntity gui_big_button_padding(std::uint32_t layer, std::string text, Color c,
+                                            GuiPadding padding);
+    // A "play-24" button in colour c with a thin grey border.
+    static GuiEntity gui_small_button(std::uint32_t layer, std::string text, Color c);
+    // A "play-20" button in colour c with a thin grey border.
+    static GuiEntity gui_smallest_button(std::uint32_t layer, std::string text, Color c);
+    // A bare "play-64" text button turning red while hovered.
+    static GuiEntity gui_big_button_no_border(std::uint32_t layer, std::string text);
+
+    //------------------------------------------------------------------------------
+    // Immediate-mode GUI: drawing and state (gui.cpp, gui_text_input.cpp, gui_scroll_panel.cpp)
+    //------------------------------------------------------------------------------
+
+    // Draws (or only measures) one element at the cursor in a row of height row_height.
+    GuiDraw gui_render_entity(const GuiEntity& entity, bool reverse, bool measure_only, float x, float y,
+                              float row_height);
+    // Lays a row out from (x, y), wrapping at the screen's right edge; one result per
+    // element in order, and the final cursor.
+    std::vector<GuiDraw> gui_render_entities(const std::vector<GuiEntity>& entities, bool reverse, float x,
+                                             float y, float row_height, Point* cursor = nullptr);
+    // Stores a check box value.
+    void gui_checkbox_set(const std::string& id, bool value);
+    // Stores a slider value clamped to 0..1 with its drag flag; returns the stored value.
+    float gui_slider_set(const std::string& id, bool dragging, float value);
+    // Draws a text input and applies this frame's mouse and keys to it.
+    GuiResult gui_render_text_input(const std::string& id, Rect rect, const std::optional<std::string>& hint);
+    // Draws a scroll panel: the wheel scrolls it unless the mouse is over one of children.
+    // Returns the stored scroll and view and the panel's result; the caller clips to the
+    // view and draws its content moved by the scroll.
+    std::tuple<Point, Rect, ScrollPanelResult> gui_render_scroll_panel(
+        const std::string& id, const std::vector<std::string>& children, Rect bounds, Rect content);
+    // True when the element reacts to the mouse: the place it is drawn in is the current
+    // layer. Records the layer in entity_layers.
+    bool gui_on_current_layer(std::uint64_t element_id);
+
+    //------------------------------------------------------------------------------
+    // Windows (window.cpp)
+    //------------------------------------------------------------------------------
+
+    // Creates a window unless id exists; a modal one (flags & kWindowModal) raises gui_layer at once.
+    void gui_create_window(const std::string& id, Animation animation, Rect rect, bool closable,
+                           bool minimizable, bool has_tab, std::optional<std::string> title,
+                           std::uint16_t flags);
+    // True when a window of that id exists.
+    bool gui_has_window(const std::string& id) const;
+    // Advances and draws the window and runs body clipped to the drawn rectangle (not while
+    // minimised); closes it on its close button, Escape (closable ones) or when body closed it.
+    // An unknown id draws nothing and reports closed.
+    WindowDraw gui_render_window(const std::string& id, const std::function<void(Rect)>& body);
+    // Removes the window; a modal one lowers gui_layer (never below 0). Unknown ids: nothing.
+    void gui_close_window(const std::string& id);
+    // The number of open modal windows: what gui_layer is recounted to every frame.
+    std::uint32_t gui_modal_count() const;
+    // The modal depth of a window: 0 for a non-modal one, else 1 + the open modal windows
+    // created before it.
+    std::uint32_t gui_window_depth(const AnimatedWindow& window) const;
+
+    // Draws a craft-item tile (a part of gui_render_entity).
+    GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,
+                             float y);
 };
 
 //----------------------------------------------------------------------------------

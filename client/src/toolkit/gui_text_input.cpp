@@ -1,0 +1,198 @@
+// The GUI's text input: editing rules and RlBackend::gui_render_text_input.
+#include "toolkit/gui_text_input.hpp"
+
+#include <algorithm>  // min
+#include <chrono>     // held Backspace
+#include <cstring>    // strlen
+
+#include "toolkit/rl_backend.hpp"  // the operation defined here
+
+namespace quillfen {
+
+namespace {
+
+constexpr int kKeyLeftCtrl = 341;
+constexpr int kKeyLeftSuper = 343;
+constexpr int kKeyV = 86;
+constexpr int kKeyEscape = 256;
+constexpr int kKeyBackspace = 259;
+constexpr int kKeyEnter = 257;
+constexpr int kKeyKpEnter = 335;
+constexpr auto kRepeatAfter = std::chrono::milliseconds(200);
+constexpr Color kField{255, 255, 255, 255};
+constexpr Color kFocusedBorder{57, 57, 66, 255};
+constexpr Color kInk{43, 42, 40, 255};
+constexpr Color kCaret{0, 0, 0, 255};
+constexpr Color kHint{193, 208, 232, 255};
+constexpr std::string_view kFont = "play-30";
+
+bool continuation(unsigned char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+}  // namespace
+
+bool valid_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t value = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xe0) == 0xc0) {
+            extra = 1;
+            value = lead & 0x1f;
+        } else if ((lead & 0xf0) == 0xe0) {
+            extra = 2;
+            value = lead & 0x0f;
+        } else if ((lead & 0xf8) == 0xf0) {
+            extra = 3;
+            value = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (!continuation(byte)) {
+                return false;
+            }
+            value = (value << 6) | (byte & 0x3f);
+        }
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        if (value < kShortest[extra] || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> paste_text(const char* clipboard) {
+    if (clipboard == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view text{clipboard, std::strlen(clipboard)};
+    if (text.size() >= kPasteLimit || !valid_utf8(text)) {
+        return std::nullopt;
+    }
+    return std::string(text);
+}
+
+bool append_code_point(std::string& text, int code_point) {
+    if (code_point <= 0 || code_point > 0x10ffff || (code_point >= 0xd800 && code_point <= 0xdfff)) {
+        return false;
+    }
+    const auto c = static_cast<unsigned>(code_point);
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xc0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xe0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        text += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        text += static_cast<char>(0xf0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        text += static_cast<char>(0x80 | (c & 0x3f));
+    }
+    return true;
+}
+
+bool pop_character(std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    std::size_t end = text.size() - 1;
+    // Step back over continuation bytes to the lead byte (at most three of them).
+    while (end > 0 && text.size() - end < 4 && continuation(static_cast<unsigned char>(text[end]))) {
+        --end;
+    }
+    text.erase(end);
+    return true;
+}
+
+GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
+                                           const std::optional<std::string>& hint) {
+    auto [entry, created] = text_inputs.try_emplace(id, TextInputState{std::string{}, hint, false});
+    TextInputState& state = entry->second;
+
+    const Vector2 mouse = GetMousePosition();
+    const auto held = held_keys.find(kKeyBackspace);
+    const bool repeat =
+        held != held_keys.end() && std::chrono::system_clock::now() - held->second > kRepeatAfter;
+    const bool ctrl = IsKeyDown(kKeyLeftCtrl);
+    const bool clear = ctrl && IsKeyPressed(kKeyBackspace);
+    const bool paste = (IsKeyDown(kKeyLeftSuper) || ctrl) && IsKeyPressed(kKeyV);
+    const bool escape = IsKeyPressed(kKeyEscape);
+    const bool backspace = IsKeyPressed(kKeyBackspace);
+    const bool enter = IsKeyPressed(kKeyKpEnter) || IsKeyPressed(kKeyEnter);
+
+    if (IsMouseButtonPressed(0)) {
+        state.focused = mouse.x >= rect.x && mouse.x <= rect.x + rect.width && mouse.y >= rect.y &&
+                        mouse.y <= rect.y + rect.height;
+    }
+
+    bool changed = false;
+    std::optional<std::string> submitted;
+    if (state.focused) {
+        if (paste) {
+            if (auto pasted = paste_text(GetClipboardText())) {
+                state.text = std::move(*pasted);
+            }
+        }
+        if (clear) {
+            state.text.clear();
+        }
+        // Every character queued for this frame, not only the first.
+        for (int c = GetCharPressed(); c != 0; c = GetCharPressed()) {
+            changed = append_code_point(state.text, c) || changed;
+        }
+        if (repeat) {
+            changed = pop_character(state.text) || changed;
+        }
+        if (escape) {
+            state.focused = false;
+        }
+        if (backspace) {
+            changed = pop_character(state.text) || changed;
+        }
+        if (enter && !state.text.empty()) {
+            submitted = std::move(state.text);
+            state.text.clear();
+        }
+    }
+
+    GuiResult result;
+    if (submitted) {
+        result = GuiResult{GuiResult::TextSubmitted{std::move(*submitted)}};
+    } else if (changed) {
+        result = GuiResult{GuiResult::TextChanged{state.text}};
+    } else if (!state.text.empty()) {
+        result = GuiResult{GuiResult::Text{state.text}};
+    }
+
+    const Rectangle box{rect.x, rect.y, rect.width, rect.height};
+    const float side = std::min(rect.width, rect.height);
+    const float round = side > 0.0f ? 4.0f / side : 0.0f;
+    DrawRectangleRounded(box, round, 5, kField);
+    DrawRectangleRoundedLinesEx(box, round, 5, 1.0f, state.focused ? kFocusedBorder : kField);
+    render_text(kFont, state.text, kInk, rect.x + 4.0f, rect.y + 4.0f);
+    if (state.focused) {
+        const float text_width = get_text_size(state.text, kFont).x;
+        DrawRectangleRec(Rectangle{rect.x + text_width + 4.0f, rect.y + rect.height - 4.0f, 20.0f, 4.0f},
+                         kCaret);
+    } else if (state.text.empty() && hint) {
+        render_text(kFont, *hint, kHint, rect.x + 16.0f, rect.y);
+    }
+    return result;
+}
+
+}  // namespace quillfen
