@@ -7,7 +7,6 @@
 #include <string_view>  // the service path
 
 #include "core/scene.hpp"
-#include "lib/guarded.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {
