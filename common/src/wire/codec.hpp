@@ -85,8 +85,20 @@ class Writer {
   public:
     explicit Writer(std::uint8_t* out) : p_(out) {}
     QF_WIRE_INLINE void bytes(const void* data, std::size_t n) {
-        if (n != 0)
-            std::memcpy(p_, data, n);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        // Short runs (most texts) as two overlapping fixed-size copies, not a library call.
+        if (n >= 8 && n <= 16) {
+            std::memcpy(p_, from, 8);
+            std::memcpy(p_ + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p_, from, 4);
+            std::memcpy(p_ + n - 4, from + n - 4, 4);
+        } else if (n > 16) {
+            std::memcpy(p_, from, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                p_[i] = from[i];
+        }
         p_ += n;
     }
     QF_WIRE_INLINE void byte(std::uint8_t b) { *p_++ = b; }
@@ -184,7 +196,7 @@ concept ReadsInPlace = requires(Reader& r, T& v) {
 
 // Exact encoded size of a value.
 template <typename T>
-std::size_t encoded_size(const T& value) {
+QF_WIRE_INLINE std::size_t encoded_size(const T& value) {
     return Wire<T>::size(value);
 }
 
@@ -214,7 +226,7 @@ T read(Reader& r) {
 // Reads one value over `v`, replacing all of its contents; in place where the type allows,
 // so that nested records, lists and texts are filled where they will live.
 template <typename T>
-void read_into(Reader& r, T& v) {
+QF_WIRE_INLINE void read_into(Reader& r, T& v) {
     if constexpr (ReadsInPlace<T>)
         Wire<T>::read_into(r, v);
     else
@@ -467,8 +479,15 @@ void read_members(Reader& r, S& s) {
 template <typename T>
 struct Wire<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
     : detail::ReadByFilling<std::vector<T>> {
-    static std::size_t size(const std::vector<T>& v) { return detail::elements_size(v); }
-    static void write(Writer& w, const std::vector<T>& v) { detail::write_elements(w, v); }
+    QF_WIRE_INLINE static std::size_t size(const std::vector<T>& v) {
+        return v.empty() ? 1 : detail::elements_size(v);
+    }
+    QF_WIRE_INLINE static void write(Writer& w, const std::vector<T>& v) {
+        if (v.empty())
+            w.byte(0);
+        else
+            detail::write_elements(w, v);
+    }
     static void read_into(Reader& r, std::vector<T>& out) {
         const std::uint64_t n = read_length(r);
         out.clear();
@@ -567,17 +586,30 @@ concept WireEnum = std::is_enum_v<T> && requires(T t) {
 template <WireRecord T>
 struct Wire<T> : detail::ReadByFilling<T> {
     static constexpr auto fields = T::wire_fields();
-    static std::size_t size(const T& v) {
-        return std::apply([&](const auto&... f) { return (std::size_t{0} + ... + encoded_size(v.*(f.ptr))); },
-                          fields);
+    static constexpr std::size_t field_count = std::tuple_size_v<decltype(fields)>;
+    // The I-th member pointer as a constant, so that each field access folds to an offset.
+    template <std::size_t I>
+    static constexpr auto member = std::get<I>(fields).ptr;
+    template <std::size_t I>
+    using Member = std::remove_cvref_t<decltype(std::declval<const T&>().*member<I>)>;
+    using Indices = std::make_index_sequence<field_count>;
+
+    static std::size_t size(const T& v) { return size_of(v, Indices{}); }
+    static void write(Writer& w, const T& v) { write_of(w, v, Indices{}); }
+    static void read_into(Reader& r, T& v) { read_of(r, v, Indices{}); }
+
+  private:
+    template <std::size_t... I>
+    QF_WIRE_INLINE static std::size_t size_of(const T& v, std::index_sequence<I...>) {
+        return (std::size_t{0} + ... + Wire<Member<I>>::size(v.*member<I>));
     }
-    static void write(Writer& w, const T& v) {
-        std::apply(
-            [&](const auto&... f) { (Wire<std::decay_t<decltype(v.*(f.ptr))>>::write(w, v.*(f.ptr)), ...); },
-            fields);
+    template <std::size_t... I>
+    QF_WIRE_INLINE static void write_of(Writer& w, const T& v, std::index_sequence<I...>) {
+        (Wire<Member<I>>::write(w, v.*member<I>), ...);
     }
-    static void read_into(Reader& r, T& v) {
-        std::apply([&](const auto&... f) { (wire::read_into(r, v.*(f.ptr)), ...); }, fields);
+    template <std::size_t... I>
+    QF_WIRE_INLINE static void read_of(Reader& r, T& v, std::index_sequence<I...>) {
+        (wire::read_into(r, v.*member<I>), ...);
     }
 };
 

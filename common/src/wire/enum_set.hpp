@@ -6,7 +6,7 @@
 // Depends on: codec (Wire<T>), text_form (Text<T>).
 #pragma once
 
-#include <bit>               // member counts
+#include <bit>               // iteration order
 #include <cstddef>           // sizes
 #include <cstdint>           // the bit word
 #include <initializer_list>  // literal sets
@@ -64,14 +64,22 @@ class EnumSet {
     using iterator = const_iterator;
 
     EnumSet() = default;
-    EnumSet(std::initializer_list<E> values) {
-        for (const E v : values)
-            insert(v);
+    EnumSet(std::initializer_list<E> values) : EnumSet(values.begin(), values.end()) {}
+    template <typename It>
+    EnumSet(It first, It last) {
+        for (; first != last; ++first)
+            insert(*first);
     }
 
     const_iterator begin() const { return const_iterator{bits_}; }
     const_iterator end() const { return const_iterator{0}; }
-    size_type size() const { return static_cast<size_type>(std::popcount(bits_)); }
+    size_type size() const {
+        // Bit counting by halves: std::popcount becomes a library call on baseline x86-64.
+        Bits x = bits_ - ((bits_ >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<size_type>((x * 0x0101010101010101ull) >> 56);
+    }
     bool empty() const { return bits_ == 0; }
     static constexpr size_type max_size() { return N; }
 
@@ -114,8 +122,14 @@ class EnumSet {
 template <typename E, std::size_t N>
 struct Wire<EnumSet<E, N>> : detail::ReadByFilling<EnumSet<E, N>> {
     using S = EnumSet<E, N>;
-    static std::size_t size(const S& s) { return detail::elements_size(s); }
-    static void write(Writer& w, const S& s) { detail::write_elements(w, s); }
+    // Every member index is below 251, so each takes one byte.
+    static_assert(N <= 250);
+    static std::size_t size(const S& s) { return 1 + s.size(); }
+    static void write(Writer& w, const S& s) {
+        w.byte(static_cast<std::uint8_t>(s.size()));
+        for (const E v : s)
+            w.byte(static_cast<std::uint8_t>(v));
+    }
     static void read_into(Reader& r, S& s) { detail::read_members(r, s); }
 };
 
