@@ -9,7 +9,6 @@
 
 #include <cstdint>   // attack and debuff
 #include <optional>  // optional fields
-#include <set>       // kinds
 #include <string>    // key and name
 #include <utility>   // the effect text pair
 #include <vector>    // id lists
@@ -43,7 +42,7 @@ struct Card {
     std::optional<CardEffect> effect;
     std::optional<EffectTrigger> trigger;
     Tier tier;
-    std::set<CardKind> kinds;  // Special or Hero switch off rarity scaling
+    CardKinds kinds;  // Special or Hero switch off rarity scaling
     std::optional<Recipe> recipe;
     std::optional<bool> optional_flag;
     bool is_listed = false;

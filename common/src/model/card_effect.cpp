@@ -44,7 +44,7 @@ float bank_scaled(Rarity rarity, float factor) {
 }
 
 // Scales the marked numbers of a copy of the effect; kinds with Special or Hero keep it as is.
-CardEffect scaled(const CardEffect& effect, Rarity rarity, const std::set<CardKind>& kinds) {
+CardEffect scaled(const CardEffect& effect, Rarity rarity, const CardKinds& kinds) {
     CardEffect e = effect;
     if (is_unscaled(kinds))
         return e;
@@ -175,7 +175,7 @@ struct Texts {
 
 }  // namespace
 
-std::string CardEffect::get_text(Rarity rarity, const std::set<CardKind>& kinds) const {
+std::string CardEffect::get_text(Rarity rarity, const CardKinds& kinds) const {
     const CardEffect e = scaled(*this, rarity, kinds);
     return std::visit(Texts{}, static_cast<const wire_variant&>(e));
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>  // counts and amounts
-#include <set>      // kinds of the carrying card
 #include <string>   // card keys, texts
 #include <variant>  // the variant
 
@@ -259,7 +258,7 @@ struct CardEffect
     QUILLFEN_VARIANT(CardEffect)
 
     // The effect's line on the face of a card of this rarity and these kinds.
-    std::string get_text(Rarity rarity, const std::set<CardKind>& kinds) const;
+    std::string get_text(Rarity rarity, const CardKinds& kinds) const;
 };
 
 }  // namespace quillfen

@@ -8,8 +8,8 @@ std::string_view display(CardKind kind) {
     return i < names.size() ? names[i] : std::string_view{};
 }
 
-bool is_unscaled(const std::set<CardKind>& kinds) {
-    return kinds.count(CardKind::Special) != 0 || kinds.count(CardKind::Hero) != 0;
+bool is_unscaled(const CardKinds& kinds) {
+    return kinds.contains(CardKind::Special) || kinds.contains(CardKind::Hero);
 }
 
 }  // namespace quillfen

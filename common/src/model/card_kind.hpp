@@ -3,13 +3,13 @@
 // The index is the wire index. Text form: the variant name; display form: the name in
 // Title case, which for every kind is the name itself. Special and Hero switch off the
 // rarity scaling of a card's numbers.
-// Depends on: wire (enumeration description).
+// Depends on: wire (enumeration description, enum sets).
 #pragma once
 
 #include <cstdint>      // underlying type
-#include <set>          // kind sets
 #include <string_view>  // names
 
+#include "wire/enum_set.hpp"
 #include "wire/fields.hpp"
 
 namespace quillfen {
@@ -33,6 +33,9 @@ enum class CardKind : std::uint8_t {
 };
 QUILLFEN_ENUM(CardKind, Special, Demon, Human, Orc, Dragon, Magical, Peasant, Royal, Dead, Elf, Hero)
 
+// The kinds of one card, in ascending order; encoded and printed as a set.
+using CardKinds = wire::EnumSet<CardKind, wire_enum_names(CardKind{}).size()>;
+
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
@@ -41,6 +44,6 @@ QUILLFEN_ENUM(CardKind, Special, Demon, Human, Orc, Dragon, Magical, Peasant, Ro
 std::string_view display(CardKind kind);
 
 // True when the kinds contain Special or Hero, which switch off rarity scaling.
-bool is_unscaled(const std::set<CardKind>& kinds);
+bool is_unscaled(const CardKinds& kinds);
 
 }  // namespace quillfen

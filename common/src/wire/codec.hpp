@@ -27,6 +27,7 @@
 #include <vector>         // lists and byte lists
 
 #include "wire/fields.hpp"
+#include "wire/inline.hpp"
 #include "wire/wire_error.hpp"
 
 static_assert(std::endian::native == std::endian::little, "the wire codec assumes a little-endian host");
@@ -52,16 +53,26 @@ class Reader {
     std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
 
     // Consumes n bytes, failing with UnexpectedEnd when fewer remain.
-    const std::uint8_t* take(std::size_t n) {
-        if (n > remaining())
-            fail(UnexpectedEnd{n - remaining()});
+    QF_WIRE_INLINE const std::uint8_t* take(std::size_t n) {
+        if (n > remaining()) [[unlikely]]
+            fail_end(n - remaining());
         const std::uint8_t* at = p_;
         p_ += n;
         return at;
     }
-    std::uint8_t byte() { return *take(1); }
+    // Consumes one byte, failing with UnexpectedEnd when none remains.
+    QF_WIRE_INLINE std::uint8_t byte() {
+        if (p_ == end_) [[unlikely]]
+            fail_end(1);
+        return *p_++;
+    }
 
-    [[noreturn]] static void fail(WireError error) { throw Failure{std::move(error)}; }
+    // Stops the decode with the error.
+    [[noreturn]] static void fail(WireError error);
+    // Stops the decode with UnexpectedEnd: `additional` more bytes were needed.
+    [[noreturn]] static void fail_end(std::uint64_t additional);
+    // Stops the decode with UnexpectedVariant for an index outside [0, max] of the type.
+    [[noreturn]] static void fail_variant(std::string_view type_name, std::uint32_t max, std::uint32_t found);
 
   private:
     const std::uint8_t* begin_;
@@ -73,12 +84,24 @@ class Reader {
 class Writer {
   public:
     explicit Writer(std::uint8_t* out) : p_(out) {}
-    void bytes(const void* data, std::size_t n) {
-        if (n != 0)
-            std::memcpy(p_, data, n);
+    QF_WIRE_INLINE void bytes(const void* data, std::size_t n) {
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        // Short runs (most texts) as two overlapping fixed-size copies, not a library call.
+        if (n >= 8 && n <= 16) {
+            std::memcpy(p_, from, 8);
+            std::memcpy(p_ + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p_, from, 4);
+            std::memcpy(p_ + n - 4, from + n - 4, 4);
+        } else if (n > 16) {
+            std::memcpy(p_, from, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                p_[i] = from[i];
+        }
         p_ += n;
     }
-    void byte(std::uint8_t b) { *p_++ = b; }
+    QF_WIRE_INLINE void byte(std::uint8_t b) { *p_++ = b; }
     std::uint8_t* position() const { return p_; }
 
   private:
@@ -109,65 +132,36 @@ struct Wire;
 // Module Functions: variable-length integers and zigzag
 //----------------------------------------------------------------------------------
 
+namespace detail {
+
+// The marker forms, kept out of line so that the one-byte form inlines to a compare.
+void write_wide_varint(Writer& w, std::uint64_t v);
+std::uint64_t read_wide_varint(Reader& r, std::uint8_t marker, unsigned bits, IntegerType expected);
+
+}  // namespace detail
+
 // Encoded size of an unsigned value in the variable-length form.
-constexpr std::size_t varint_size(std::uint64_t v) {
-    return v <= 250 ? 1 : v <= 0xFFFF ? 3 : v <= 0xFFFFFFFFull ? 5 : 9;
+QF_WIRE_INLINE constexpr std::size_t varint_size(std::uint64_t v) {
+    if (v <= 250) [[likely]]
+        return 1;
+    return v <= 0xFFFF ? 3 : v <= 0xFFFFFFFFull ? 5 : 9;
 }
 
 // Writes v in its shortest variable-length form.
-inline void write_varint(Writer& w, std::uint64_t v) {
-    if (v <= 250) {
+QF_WIRE_INLINE void write_varint(Writer& w, std::uint64_t v) {
+    if (v <= 250) [[likely]]
         w.byte(static_cast<std::uint8_t>(v));
-    } else if (v <= 0xFFFF) {
-        const auto x = static_cast<std::uint16_t>(v);
-        w.byte(251);
-        w.bytes(&x, 2);
-    } else if (v <= 0xFFFFFFFFull) {
-        const auto x = static_cast<std::uint32_t>(v);
-        w.byte(252);
-        w.bytes(&x, 4);
-    } else {
-        w.byte(253);
-        w.bytes(&v, 8);
-    }
+    else
+        detail::write_wide_varint(w, v);
 }
 
 // Reads a variable-length integer for a target of `bits` width (16, 32 or 64); any
 // form not wider than the target is accepted, shortest or not.
-inline std::uint64_t read_varint(Reader& r, unsigned bits, IntegerType expected) {
-    if (r.remaining() == 0)
-        Reader::fail(UnexpectedEnd{1});
-    const std::uint8_t* at = r.take(1);
-    const std::uint8_t b = *at;
-    if (b <= 250)
+QF_WIRE_INLINE std::uint64_t read_varint(Reader& r, unsigned bits, IntegerType expected) {
+    const std::uint8_t b = r.byte();
+    if (b <= 250) [[likely]]
         return b;
-    std::size_t n = 0;
-    IntegerType announced = IntegerType::Reserved;
-    const bool is_signed = expected == IntegerType::I16 || expected == IntegerType::I64;
-    switch (b) {
-        case 251:
-            n = 2, announced = is_signed ? IntegerType::I16 : IntegerType::U16;
-            break;
-        case 252:
-            n = 4, announced = is_signed ? IntegerType::I32 : IntegerType::U32;
-            break;
-        case 253:
-            n = 8, announced = is_signed ? IntegerType::I64 : IntegerType::U64;
-            break;
-        case 254:
-            n = 16, announced = is_signed ? IntegerType::I128 : IntegerType::U128;
-            break;
-        default:
-            Reader::fail(InvalidIntegerType{expected, IntegerType::Reserved});
-    }
-    if (n == 16 || n * 8 > bits)
-        Reader::fail(InvalidIntegerType{expected, announced});
-    if (r.remaining() < n)
-        Reader::fail(UnexpectedEnd{(1 + n) - (r.remaining() + 1)});
-    const std::uint8_t* v = r.take(n);
-    std::uint64_t out = 0;
-    std::memcpy(&out, v, n);
-    return out;
+    return detail::read_wide_varint(r, b, bits, expected);
 }
 
 constexpr std::uint64_t zigzag64(std::int64_t n) {
@@ -186,7 +180,7 @@ constexpr std::int16_t unzigzag16(std::uint16_t u) {
 }
 
 // Reads a length or count (u64) and checks nothing else.
-inline std::uint64_t read_length(Reader& r) {
+QF_WIRE_INLINE std::uint64_t read_length(Reader& r) {
     return read_varint(r, 64, IntegerType::U64);
 }
 
@@ -194,9 +188,15 @@ inline std::uint64_t read_length(Reader& r) {
 // Module Functions: encode and decode
 //----------------------------------------------------------------------------------
 
+// Types whose Wire<T> reads into an existing value (the records, containers and texts).
+template <typename T>
+concept ReadsInPlace = requires(Reader& r, T& v) {
+    Wire<T>::read_into(r, v);
+};
+
 // Exact encoded size of a value.
 template <typename T>
-std::size_t encoded_size(const T& value) {
+QF_WIRE_INLINE std::size_t encoded_size(const T& value) {
     return Wire<T>::size(value);
 }
 
@@ -223,6 +223,16 @@ T read(Reader& r) {
     return Wire<T>::read(r);
 }
 
+// Reads one value over `v`, replacing all of its contents; in place where the type allows,
+// so that nested records, lists and texts are filled where they will live.
+template <typename T>
+QF_WIRE_INLINE void read_into(Reader& r, T& v) {
+    if constexpr (ReadsInPlace<T>)
+        Wire<T>::read_into(r, v);
+    else
+        v = Wire<T>::read(r);
+}
+
 // Decodes one value from the start of the bytes; bytes after it are not examined.
 template <typename T>
 Result<T> decode(std::span<const std::uint8_t> bytes) {
@@ -234,17 +244,41 @@ Result<T> decode(std::span<const std::uint8_t> bytes) {
     }
 }
 
+namespace detail {
+
+// `read` for a Wire<T> that reads in place: a default value, filled.
+template <typename T>
+struct ReadByFilling {
+    static T read(Reader& r) {
+        T v{};
+        Wire<T>::read_into(r, v);
+        return v;
+    }
+};
+
+// Reads a new element at the back of a list, in place when it can be default-constructed.
+template <typename C>
+void read_back(Reader& r, C& c) {
+    using T = typename C::value_type;
+    if constexpr (std::is_default_constructible_v<T>)
+        read_into(r, c.emplace_back());
+    else
+        c.push_back(Wire<T>::read(r));
+}
+
+}  // namespace detail
+
 //----------------------------------------------------------------------------------
 // Wire<T>: numbers, texts, byte lists
 //----------------------------------------------------------------------------------
 
 template <>
 struct Wire<bool> {
-    static std::size_t size(bool) { return 1; }
-    static void write(Writer& w, bool v) { w.byte(v ? 1 : 0); }
-    static bool read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(bool) { return 1; }
+    QF_WIRE_INLINE static void write(Writer& w, bool v) { w.byte(v ? 1 : 0); }
+    QF_WIRE_INLINE static bool read(Reader& r) {
         const std::uint8_t b = r.byte();
-        if (b > 1)
+        if (b > 1) [[unlikely]]
             Reader::fail(InvalidBooleanValue{b});
         return b == 1;
     }
@@ -252,57 +286,59 @@ struct Wire<bool> {
 
 template <>
 struct Wire<std::uint8_t> {
-    static std::size_t size(std::uint8_t) { return 1; }
-    static void write(Writer& w, std::uint8_t v) { w.byte(v); }
-    static std::uint8_t read(Reader& r) { return r.byte(); }
+    QF_WIRE_INLINE static std::size_t size(std::uint8_t) { return 1; }
+    QF_WIRE_INLINE static void write(Writer& w, std::uint8_t v) { w.byte(v); }
+    QF_WIRE_INLINE static std::uint8_t read(Reader& r) { return r.byte(); }
 };
 
 template <>
 struct Wire<std::uint16_t> {
-    static std::size_t size(std::uint16_t v) { return varint_size(v); }
-    static void write(Writer& w, std::uint16_t v) { write_varint(w, v); }
-    static std::uint16_t read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(std::uint16_t v) { return varint_size(v); }
+    QF_WIRE_INLINE static void write(Writer& w, std::uint16_t v) { write_varint(w, v); }
+    QF_WIRE_INLINE static std::uint16_t read(Reader& r) {
         return static_cast<std::uint16_t>(read_varint(r, 16, IntegerType::U16));
     }
 };
 
 template <>
 struct Wire<std::uint32_t> {
-    static std::size_t size(std::uint32_t v) { return varint_size(v); }
-    static void write(Writer& w, std::uint32_t v) { write_varint(w, v); }
-    static std::uint32_t read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(std::uint32_t v) { return varint_size(v); }
+    QF_WIRE_INLINE static void write(Writer& w, std::uint32_t v) { write_varint(w, v); }
+    QF_WIRE_INLINE static std::uint32_t read(Reader& r) {
         return static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
     }
 };
 
 template <>
 struct Wire<std::uint64_t> {
-    static std::size_t size(std::uint64_t v) { return varint_size(v); }
-    static void write(Writer& w, std::uint64_t v) { write_varint(w, v); }
-    static std::uint64_t read(Reader& r) { return read_varint(r, 64, IntegerType::U64); }
+    QF_WIRE_INLINE static std::size_t size(std::uint64_t v) { return varint_size(v); }
+    QF_WIRE_INLINE static void write(Writer& w, std::uint64_t v) { write_varint(w, v); }
+    QF_WIRE_INLINE static std::uint64_t read(Reader& r) { return read_varint(r, 64, IntegerType::U64); }
 };
 
 template <>
 struct Wire<std::int16_t> {
-    static std::size_t size(std::int16_t v) { return varint_size(zigzag16(v)); }
-    static void write(Writer& w, std::int16_t v) { write_varint(w, zigzag16(v)); }
-    static std::int16_t read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(std::int16_t v) { return varint_size(zigzag16(v)); }
+    QF_WIRE_INLINE static void write(Writer& w, std::int16_t v) { write_varint(w, zigzag16(v)); }
+    QF_WIRE_INLINE static std::int16_t read(Reader& r) {
         return unzigzag16(static_cast<std::uint16_t>(read_varint(r, 16, IntegerType::I16)));
     }
 };
 
 template <>
 struct Wire<std::int64_t> {
-    static std::size_t size(std::int64_t v) { return varint_size(zigzag64(v)); }
-    static void write(Writer& w, std::int64_t v) { write_varint(w, zigzag64(v)); }
-    static std::int64_t read(Reader& r) { return unzigzag64(read_varint(r, 64, IntegerType::I64)); }
+    QF_WIRE_INLINE static std::size_t size(std::int64_t v) { return varint_size(zigzag64(v)); }
+    QF_WIRE_INLINE static void write(Writer& w, std::int64_t v) { write_varint(w, zigzag64(v)); }
+    QF_WIRE_INLINE static std::int64_t read(Reader& r) {
+        return unzigzag64(read_varint(r, 64, IntegerType::I64));
+    }
 };
 
 template <>
 struct Wire<float> {
-    static std::size_t size(float) { return 4; }
-    static void write(Writer& w, float v) { w.bytes(&v, 4); }
-    static float read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(float) { return 4; }
+    QF_WIRE_INLINE static void write(Writer& w, float v) { w.bytes(&v, 4); }
+    QF_WIRE_INLINE static float read(Reader& r) {
         float v;
         std::memcpy(&v, r.take(4), 4);
         return v;
@@ -310,36 +346,33 @@ struct Wire<float> {
 };
 
 template <>
-struct Wire<std::string> {
-    static std::size_t size(const std::string& v) { return varint_size(v.size()) + v.size(); }
-    static void write(Writer& w, const std::string& v) {
+struct Wire<std::string> : detail::ReadByFilling<std::string> {
+    QF_WIRE_INLINE static std::size_t size(const std::string& v) { return varint_size(v.size()) + v.size(); }
+    QF_WIRE_INLINE static void write(Writer& w, const std::string& v) {
         write_varint(w, v.size());
         w.bytes(v.data(), v.size());
     }
-    static std::string read(Reader& r) {
-        const std::uint64_t n = read_length(r);
-        if (n > r.remaining())
-            Reader::fail(UnexpectedEnd{n - r.remaining()});
-        const std::uint8_t* at = r.take(static_cast<std::size_t>(n));
-        if (auto bad = check_utf8(at, static_cast<std::size_t>(n)))
+    QF_WIRE_INLINE static void read_into(Reader& r, std::string& v) {
+        const auto n = static_cast<std::size_t>(read_length(r));
+        const std::uint8_t* at = r.take(n);
+        if (auto bad = check_utf8(at, n)) [[unlikely]]
             Reader::fail(*bad);
-        return std::string(reinterpret_cast<const char*>(at), static_cast<std::size_t>(n));
+        // Building anew is cheaper than assign() for the short texts that dominate.
+        v = std::string(reinterpret_cast<const char*>(at), n);
     }
 };
 
 template <>
-struct Wire<std::vector<std::uint8_t>> {
+struct Wire<std::vector<std::uint8_t>> : detail::ReadByFilling<std::vector<std::uint8_t>> {
     static std::size_t size(const std::vector<std::uint8_t>& v) { return varint_size(v.size()) + v.size(); }
     static void write(Writer& w, const std::vector<std::uint8_t>& v) {
         write_varint(w, v.size());
         w.bytes(v.data(), v.size());
     }
-    static std::vector<std::uint8_t> read(Reader& r) {
-        const std::uint64_t n = read_length(r);
-        if (n > r.remaining())
-            Reader::fail(UnexpectedEnd{n - r.remaining()});
-        const std::uint8_t* at = r.take(static_cast<std::size_t>(n));
-        return std::vector<std::uint8_t>(at, at + n);
+    static void read_into(Reader& r, std::vector<std::uint8_t>& v) {
+        const auto n = static_cast<std::size_t>(read_length(r));
+        const std::uint8_t* at = r.take(n);
+        v.assign(at, at + n);
     }
 };
 
@@ -348,20 +381,25 @@ struct Wire<std::vector<std::uint8_t>> {
 //----------------------------------------------------------------------------------
 
 template <typename T>
-struct Wire<std::optional<T>> {
+struct Wire<std::optional<T>> : detail::ReadByFilling<std::optional<T>> {
     static std::size_t size(const std::optional<T>& v) { return 1 + (v ? Wire<T>::size(*v) : 0); }
     static void write(Writer& w, const std::optional<T>& v) {
         w.byte(v ? 1 : 0);
         if (v)
             Wire<T>::write(w, *v);
     }
-    static std::optional<T> read(Reader& r) {
+    static void read_into(Reader& r, std::optional<T>& v) {
         const std::uint8_t b = r.byte();
-        if (b == 0)
-            return std::nullopt;
-        if (b != 1)
-            Reader::fail(UnexpectedVariant{"Option", 0, 1, b});
-        return Wire<T>::read(r);
+        if (b == 0) {
+            v.reset();
+            return;
+        }
+        if (b != 1) [[unlikely]]
+            Reader::fail_variant("Option", 1, b);
+        if constexpr (std::is_default_constructible_v<T>)
+            wire::read_into(r, v.emplace());
+        else
+            v = Wire<T>::read(r);
     }
 };
 
@@ -375,8 +413,8 @@ void read_elements(Reader& r, std::uint64_t count, One&& one) {
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::size_t before = r.remaining();
         one();
-        if (r.remaining() == before && count - i > before)
-            Reader::fail(UnexpectedEnd{1});
+        if (r.remaining() == before && count - i > before) [[unlikely]]
+            Reader::fail_end(1);
     }
 }
 
@@ -413,76 +451,87 @@ void write_entries(Writer& w, const M& m) {
     }
 }
 
+// A later entry with the same key replaces the earlier one.
 template <typename M>
-M read_entries(Reader& r) {
+void read_entries(Reader& r, M& m) {
     const std::uint64_t n = read_length(r);
-    M m;
+    m.clear();
+    typename M::key_type k{};
+    typename M::mapped_type v{};
     read_elements(r, n, [&] {
-        auto k = Wire<typename M::key_type>::read(r);
-        auto v = Wire<typename M::mapped_type>::read(r);
+        read_into(r, k);
+        read_into(r, v);
         // Encoded maps arrive in key order: the end hint makes each insertion constant time.
         m.insert_or_assign(m.end(), std::move(k), std::move(v));
     });
-    return m;
 }
 
+// Repeated members collapse into one.
 template <typename S>
-S read_members(Reader& r) {
+void read_members(Reader& r, S& s) {
     const std::uint64_t n = read_length(r);
-    S s;
+    s.clear();
     read_elements(r, n, [&] { s.insert(s.end(), Wire<typename S::key_type>::read(r)); });
-    return s;
 }
 
 }  // namespace detail
 
 template <typename T>
-struct Wire<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>> {
-    static std::size_t size(const std::vector<T>& v) { return detail::elements_size(v); }
-    static void write(Writer& w, const std::vector<T>& v) { detail::write_elements(w, v); }
-    static std::vector<T> read(Reader& r) {
+struct Wire<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
+    : detail::ReadByFilling<std::vector<T>> {
+    QF_WIRE_INLINE static std::size_t size(const std::vector<T>& v) {
+        return v.empty() ? 1 : detail::elements_size(v);
+    }
+    QF_WIRE_INLINE static void write(Writer& w, const std::vector<T>& v) {
+        if (v.empty())
+            w.byte(0);
+        else
+            detail::write_elements(w, v);
+    }
+    static void read_into(Reader& r, std::vector<T>& out) {
         const std::uint64_t n = read_length(r);
-        std::vector<T> out;
+        out.clear();
+        if (n == 0)
+            return;
         out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, r.remaining())));
-        detail::read_elements(r, n, [&] { out.push_back(Wire<T>::read(r)); });
-        return out;
+        detail::read_elements(r, n, [&] { detail::read_back(r, out); });
     }
 };
 
 template <typename K, typename V, typename C, typename A>
-struct Wire<std::map<K, V, C, A>> {
+struct Wire<std::map<K, V, C, A>> : detail::ReadByFilling<std::map<K, V, C, A>> {
     using M = std::map<K, V, C, A>;
     static std::size_t size(const M& m) { return detail::entries_size(m); }
     static void write(Writer& w, const M& m) { detail::write_entries(w, m); }
-    static M read(Reader& r) { return detail::read_entries<M>(r); }
+    static void read_into(Reader& r, M& m) { detail::read_entries(r, m); }
 };
 
 template <typename K, typename V, typename H, typename E, typename A>
-struct Wire<std::unordered_map<K, V, H, E, A>> {
+struct Wire<std::unordered_map<K, V, H, E, A>> : detail::ReadByFilling<std::unordered_map<K, V, H, E, A>> {
     using M = std::unordered_map<K, V, H, E, A>;
     static std::size_t size(const M& m) { return detail::entries_size(m); }
     static void write(Writer& w, const M& m) { detail::write_entries(w, m); }
-    static M read(Reader& r) { return detail::read_entries<M>(r); }
+    static void read_into(Reader& r, M& m) { detail::read_entries(r, m); }
 };
 
 template <typename K, typename C, typename A>
-struct Wire<std::set<K, C, A>> {
+struct Wire<std::set<K, C, A>> : detail::ReadByFilling<std::set<K, C, A>> {
     using S = std::set<K, C, A>;
     static std::size_t size(const S& s) { return detail::elements_size(s); }
     static void write(Writer& w, const S& s) { detail::write_elements(w, s); }
-    static S read(Reader& r) { return detail::read_members<S>(r); }
+    static void read_into(Reader& r, S& s) { detail::read_members(r, s); }
 };
 
 template <typename K, typename H, typename E, typename A>
-struct Wire<std::unordered_set<K, H, E, A>> {
+struct Wire<std::unordered_set<K, H, E, A>> : detail::ReadByFilling<std::unordered_set<K, H, E, A>> {
     using S = std::unordered_set<K, H, E, A>;
     static std::size_t size(const S& s) { return detail::elements_size(s); }
     static void write(Writer& w, const S& s) { detail::write_elements(w, s); }
-    static S read(Reader& r) { return detail::read_members<S>(r); }
+    static void read_into(Reader& r, S& s) { detail::read_members(r, s); }
 };
 
 template <typename A, typename B>
-struct Wire<std::pair<A, B>> {
+struct Wire<std::pair<A, B>> : detail::ReadByFilling<std::pair<A, B>> {
     static std::size_t size(const std::pair<A, B>& p) {
         return Wire<A>::size(p.first) + Wire<B>::size(p.second);
     }
@@ -490,15 +539,14 @@ struct Wire<std::pair<A, B>> {
         Wire<A>::write(w, p.first);
         Wire<B>::write(w, p.second);
     }
-    static std::pair<A, B> read(Reader& r) {
-        A a = Wire<A>::read(r);
-        B b = Wire<B>::read(r);
-        return {std::move(a), std::move(b)};
+    static void read_into(Reader& r, std::pair<A, B>& p) {
+        wire::read_into(r, p.first);
+        wire::read_into(r, p.second);
     }
 };
 
 template <typename... Ts>
-struct Wire<std::tuple<Ts...>> {
+struct Wire<std::tuple<Ts...>> : detail::ReadByFilling<std::tuple<Ts...>> {
     using T = std::tuple<Ts...>;
     static std::size_t size(const T& t) {
         return std::apply([](const auto&... e) { return (std::size_t{0} + ... + encoded_size(e)); }, t);
@@ -506,10 +554,8 @@ struct Wire<std::tuple<Ts...>> {
     static void write(Writer& w, const T& t) {
         std::apply([&](const auto&... e) { (Wire<std::decay_t<decltype(e)>>::write(w, e), ...); }, t);
     }
-    static T read(Reader& r) {
-        T t;
-        std::apply([&](auto&... e) { ((e = Wire<std::decay_t<decltype(e)>>::read(r)), ...); }, t);
-        return t;
+    static void read_into(Reader& r, T& t) {
+        std::apply([&](auto&... e) { (wire::read_into(r, e), ...); }, t);
     }
 };
 
@@ -538,43 +584,56 @@ concept WireEnum = std::is_enum_v<T> && requires(T t) {
 };
 
 template <WireRecord T>
-struct Wire<T> {
-    static std::size_t size(const T& v) {
-        return std::apply([&](const auto&... f) { return (std::size_t{0} + ... + encoded_size(v.*(f.ptr))); },
-                          T::wire_fields());
+struct Wire<T> : detail::ReadByFilling<T> {
+    static constexpr auto fields = T::wire_fields();
+    static constexpr std::size_t field_count = std::tuple_size_v<decltype(fields)>;
+    // The I-th member pointer as a constant, so that each field access folds to an offset.
+    template <std::size_t I>
+    static constexpr auto member = std::get<I>(fields).ptr;
+    template <std::size_t I>
+    using Member = std::remove_cvref_t<decltype(std::declval<const T&>().*member<I>)>;
+    using Indices = std::make_index_sequence<field_count>;
+
+    static std::size_t size(const T& v) { return size_of(v, Indices{}); }
+    static void write(Writer& w, const T& v) { write_of(w, v, Indices{}); }
+    static void read_into(Reader& r, T& v) { read_of(r, v, Indices{}); }
+
+  private:
+    template <std::size_t... I>
+    QF_WIRE_INLINE static std::size_t size_of(const T& v, std::index_sequence<I...>) {
+        return (std::size_t{0} + ... + Wire<Member<I>>::size(v.*member<I>));
     }
-    static void write(Writer& w, const T& v) {
-        std::apply(
-            [&](const auto&... f) { (Wire<std::decay_t<decltype(v.*(f.ptr))>>::write(w, v.*(f.ptr)), ...); },
-            T::wire_fields());
+    template <std::size_t... I>
+    QF_WIRE_INLINE static void write_of(Writer& w, const T& v, std::index_sequence<I...>) {
+        (Wire<Member<I>>::write(w, v.*member<I>), ...);
     }
-    static T read(Reader& r) {
-        T v{};
-        std::apply(
-            [&](const auto&... f) {
-                ((v.*(f.ptr) = Wire<std::decay_t<decltype(v.*(f.ptr))>>::read(r)), ...);
-            },
-            T::wire_fields());
-        return v;
+    template <std::size_t... I>
+    QF_WIRE_INLINE static void read_of(Reader& r, T& v, std::index_sequence<I...>) {
+        (wire::read_into(r, v.*member<I>), ...);
     }
 };
 
 namespace detail {
 
+// Replaces the variant's value with alternative `index`, read in place.
 template <typename V, std::size_t... I>
-V read_alternative(Reader& r, std::uint32_t index, std::index_sequence<I...>) {
+void read_alternative(Reader& r, V& v, std::uint32_t index, std::index_sequence<I...>) {
     using Base = typename V::wire_variant;
-    using Reader_ = V (*)(Reader&);
-    static constexpr Reader_ readers[] = {[](Reader& rr) -> V {
-        return V{std::in_place_index<I>, Wire<std::variant_alternative_t<I, Base>>::read(rr)};
+    using Reader_ = void (*)(Reader&, V&);
+    static constexpr Reader_ readers[] = {[](Reader& rr, V& vv) {
+        using Alt = std::variant_alternative_t<I, Base>;
+        if constexpr (std::is_default_constructible_v<Alt>)
+            wire::read_into(rr, vv.template emplace<I>());
+        else
+            vv.template emplace<I>(Wire<Alt>::read(rr));
     }...};
-    return readers[index](r);
+    readers[index](r, v);
 }
 
 }  // namespace detail
 
 template <WireVariant T>
-struct Wire<T> {
+struct Wire<T> : detail::ReadByFilling<T> {
     using Base = typename T::wire_variant;
     static constexpr std::size_t count = std::variant_size_v<Base>;
     static std::size_t size(const T& v) {
@@ -587,27 +646,23 @@ struct Wire<T> {
         std::visit([&](const auto& a) { Wire<std::decay_t<decltype(a)>>::write(w, a); },
                    static_cast<const Base&>(v));
     }
-    static T read(Reader& r) {
+    static void read_into(Reader& r, T& v) {
         const auto index = static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
-        if (index >= count) {
-            Reader::fail(UnexpectedVariant{std::string{T::wire_name}, 0,
-                                           static_cast<std::uint32_t>(count - 1), index});
-        }
-        return detail::read_alternative<T>(r, index, std::make_index_sequence<count>{});
+        if (index >= count) [[unlikely]]
+            Reader::fail_variant(T::wire_name, static_cast<std::uint32_t>(count - 1), index);
+        detail::read_alternative(r, v, index, std::make_index_sequence<count>{});
     }
 };
 
 template <WireEnum T>
 struct Wire<T> {
     static constexpr std::size_t count = wire_enum_names(T{}).size();
-    static std::size_t size(T v) { return varint_size(static_cast<std::uint32_t>(v)); }
-    static void write(Writer& w, T v) { write_varint(w, static_cast<std::uint32_t>(v)); }
-    static T read(Reader& r) {
+    QF_WIRE_INLINE static std::size_t size(T v) { return varint_size(static_cast<std::uint32_t>(v)); }
+    QF_WIRE_INLINE static void write(Writer& w, T v) { write_varint(w, static_cast<std::uint32_t>(v)); }
+    QF_WIRE_INLINE static T read(Reader& r) {
         const auto index = static_cast<std::uint32_t>(read_varint(r, 32, IntegerType::U32));
-        if (index >= count) {
-            Reader::fail(UnexpectedVariant{std::string{wire_enum_name(T{})}, 0,
-                                           static_cast<std::uint32_t>(count - 1), index});
-        }
+        if (index >= count) [[unlikely]]
+            Reader::fail_variant(wire_enum_name(T{}), static_cast<std::uint32_t>(count - 1), index);
         return static_cast<T>(index);
     }
 };

@@ -69,8 +69,9 @@ std::string to_text(const WireError& error) {
     return std::visit(Visitor{}, error);
 }
 
-std::optional<Utf8> check_utf8(const unsigned char* data, std::size_t size) {
-    std::size_t i = 0;
+namespace detail {
+
+std::optional<Utf8> check_utf8_from(const unsigned char* data, std::size_t size, std::size_t i) {
     while (i < size) {
         const unsigned char c = data[i];
         if (c < 0x80) {
@@ -111,5 +112,7 @@ std::optional<Utf8> check_utf8(const unsigned char* data, std::size_t size) {
     }
     return std::nullopt;
 }
+
+}  // namespace detail
 
 }  // namespace quillfen::wire

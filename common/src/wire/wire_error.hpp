@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>   // field widths
+#include <cstring>   // word loads in the ASCII check
 #include <optional>  // Utf8 error length
 #include <string>    // type names, text forms
 #include <variant>   // the error kinds
+
+#include "wire/inline.hpp"
 
 namespace quillfen::wire {
 
@@ -66,7 +69,46 @@ const char* integer_type_name(IntegerType type);
 // The error's text form, e.g. `UnexpectedEnd { additional: 3 }`, `InvalidBooleanValue(2)`.
 std::string to_text(const WireError& error);
 
-// Checks UTF-8; returns the Utf8 error describing the first bad sequence, if any.
-std::optional<Utf8> check_utf8(const unsigned char* data, std::size_t size);
+namespace detail {
+
+// Checks UTF-8 from byte `from` on, all bytes before it being ASCII.
+std::optional<Utf8> check_utf8_from(const unsigned char* data, std::size_t size, std::size_t from);
+
+// True when none of the sizeof(Word) bytes at `at` has its high bit set.
+template <typename Word>
+QF_WIRE_INLINE bool ascii_word(const unsigned char* at) {
+    Word w;
+    std::memcpy(&w, at, sizeof w);
+    return (w & static_cast<Word>(0x8080808080808080ull)) == 0;
+}
+
+}  // namespace detail
+
+// Checks UTF-8; returns the Utf8 error describing the first bad sequence, if any. ASCII
+// runs are skipped eight bytes at a time; the first byte with its high bit set goes to the
+// full check.
+QF_WIRE_INLINE std::optional<Utf8> check_utf8(const unsigned char* data, std::size_t size) {
+    std::size_t i = 0;
+    if (size >= 8) {
+        for (; i + 8 <= size; i += 8) {
+            if (!detail::ascii_word<std::uint64_t>(data + i))
+                return detail::check_utf8_from(data, size, i);
+        }
+        // The last word overlaps bytes already seen, which are ASCII.
+        if (i == size || detail::ascii_word<std::uint64_t>(data + size - 8))
+            return std::nullopt;
+    } else if (size >= 4) {
+        if (detail::ascii_word<std::uint32_t>(data) && detail::ascii_word<std::uint32_t>(data + size - 4))
+            return std::nullopt;
+    } else {
+        for (; i < size; ++i) {
+            if (data[i] >= 0x80)
+                break;
+        }
+        if (i == size)
+            return std::nullopt;
+    }
+    return detail::check_utf8_from(data, size, i);
+}
 
 }  // namespace quillfen::wire

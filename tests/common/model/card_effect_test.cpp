@@ -17,13 +17,13 @@ namespace ra = round_ability;
 struct TextCase {
     CardEffect effect;
     Rarity rarity;
-    std::set<CardKind> kinds;
+    CardKinds kinds;
     const char* text;
 };
 
 TEST(CardEffect, TextsScaleByRarityRules) {
-    const std::set<CardKind> none;
-    const std::set<CardKind> hero{CardKind::Hero};
+    const CardKinds none;
+    const CardKinds hero{CardKind::Hero};
     const TextCase cases[] = {
         {ce::ReturnEnemyPlayedCardsToDeck{2}, Rarity::Legendary, none,
          "Return 2 random enemy\nplayed card to deck"},

@@ -60,7 +60,7 @@ TEST(Card, CarriedFieldsSurviveDecodeCopyEncode) {
     const Bytes twice{1, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 4, 4, 0, 0, 0};
     auto dragon = wire::decode<Card>(twice);
     ASSERT_TRUE(dragon.ok()) << wire::to_text(dragon.error());
-    EXPECT_EQ(dragon.value().kinds, std::set<CardKind>{CardKind::Dragon});
+    EXPECT_EQ(dragon.value().kinds, CardKinds{CardKind::Dragon});
 }
 
 TEST(Card, DecodeErrorsNameTheirType) {
@@ -90,7 +90,7 @@ TEST(Card, DecodeErrorsNameTheirType) {
 
 struct QualityCase {
     Rarity rarity;
-    std::set<CardKind> kinds;
+    CardKinds kinds;
     std::int64_t base;
     std::int64_t bonus;
     std::int64_t shown;
