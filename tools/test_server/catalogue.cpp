@@ -7,7 +7,7 @@ namespace quillfen::test_server {
 namespace {
 
 Card make_card(std::string id, Rarity rarity, std::int64_t attack, std::int64_t debuff,
-               std::set<CardKind> kinds, bool listed) {
+               CardKinds kinds, bool listed) {
     Card card;
     card.id = std::move(id);
     card.rarity = rarity;

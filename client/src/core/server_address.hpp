@@ -28,8 +28,10 @@ inline constexpr std::uint16_t kServerPort = 63444;
 #ifdef QUILLFEN_DEFAULT_SERVER_HOST
 inline constexpr std::string_view kDefaultServerHost = QUILLFEN_DEFAULT_SERVER_HOST;
 #else
-// The game server's host name used when no server_addr argument is given.
-inline constexpr std::string_view kDefaultServerHost = "play.quillfen.net";
+// The game server's host name used when no server_addr argument is given. A deployment
+// builds with -DQUILLFEN_DEFAULT_SERVER_HOST="\"its.host\""; a development build talks
+// to a server on this machine.
+inline constexpr std::string_view kDefaultServerHost = "localhost";
 #endif
 
 // An IPv4 or IPv6 address, without port.
