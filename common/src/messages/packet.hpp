@@ -38,7 +38,9 @@
 #include "model/player_inventory.hpp"
 #include "model/player_profile.hpp"
 #include "model/rarity.hpp"
+#include "wire/codec.hpp"  // the packet codec declaration
 #include "wire/fields.hpp"
+#include "wire/text_form.hpp"  // the packet text form declaration
 
 namespace quillfen {
 
@@ -533,3 +535,7 @@ inline constexpr std::size_t kPacketTagCount = std::variant_size_v<Packet::wire_
 static_assert(kPacketTagCount == 64);
 
 }  // namespace quillfen
+
+// The packet's codec and text form are compiled once, in packet.cpp.
+QUILLFEN_WIRE_EXTERN(quillfen::Packet)
+QUILLFEN_TEXT_EXTERN(quillfen::Packet)

@@ -632,8 +632,11 @@ void read_alternative(Reader& r, V& v, std::uint32_t index, std::index_sequence<
 
 }  // namespace detail
 
+// The codec of a tagged variant. A large variant (the packet) has its codec compiled once,
+// in its own source file: QUILLFEN_WIRE_EXTERN(Type) after the type declares Wire<Type>,
+// QUILLFEN_WIRE_DEFINE(Type) in its source defines it from this template.
 template <WireVariant T>
-struct Wire<T> : detail::ReadByFilling<T> {
+struct VariantWire : detail::ReadByFilling<T> {
     using Base = typename T::wire_variant;
     static constexpr std::size_t count = std::variant_size_v<Base>;
     static std::size_t size(const T& v) {
@@ -654,6 +657,9 @@ struct Wire<T> : detail::ReadByFilling<T> {
     }
 };
 
+template <WireVariant T>
+struct Wire<T> : VariantWire<T> {};
+
 template <WireEnum T>
 struct Wire<T> {
     static constexpr std::size_t count = wire_enum_names(T{}).size();
@@ -668,3 +674,28 @@ struct Wire<T> {
 };
 
 }  // namespace quillfen::wire
+
+// Declares the codec of a variant whose definition is compiled once (write it at global
+// scope right after the type); QUILLFEN_WIRE_DEFINE(Type) in one source file defines it.
+#define QUILLFEN_WIRE_EXTERN(Type)                                     \
+    template <>                                                        \
+    struct quillfen::wire::Wire<Type> {                                \
+        static std::size_t size(const Type& v);                        \
+        static void write(::quillfen::wire::Writer& w, const Type& v); \
+        static void read_into(::quillfen::wire::Reader& r, Type& v);   \
+        static Type read(::quillfen::wire::Reader& r);                 \
+    };
+
+#define QUILLFEN_WIRE_DEFINE(Type)                                                       \
+    std::size_t quillfen::wire::Wire<Type>::size(const Type& v) {                        \
+        return VariantWire<Type>::size(v);                                               \
+    }                                                                                    \
+    void quillfen::wire::Wire<Type>::write(::quillfen::wire::Writer& w, const Type& v) { \
+        VariantWire<Type>::write(w, v);                                                  \
+    }                                                                                    \
+    void quillfen::wire::Wire<Type>::read_into(::quillfen::wire::Reader& r, Type& v) {   \
+        VariantWire<Type>::read_into(r, v);                                              \
+    }                                                                                    \
+    Type quillfen::wire::Wire<Type>::read(::quillfen::wire::Reader& r) {                 \
+        return VariantWire<Type>::read(r);                                               \
+    }

@@ -193,12 +193,15 @@ struct Text<T> {
 };
 
 template <WireVariant T>
-struct Text<T> {
+struct VariantText {
     static void append(std::string& out, const T& v) {
         std::visit([&](const auto& a) { append_text(out, a); },
                    static_cast<const typename T::wire_variant&>(v));
     }
 };
+
+template <WireVariant T>
+struct Text<T> : VariantText<T> {};
 
 template <WireEnum T>
 struct Text<T> {
@@ -210,3 +213,15 @@ struct Text<T> {
 };
 
 }  // namespace quillfen::wire
+
+// The text form counterparts of QUILLFEN_WIRE_EXTERN / QUILLFEN_WIRE_DEFINE.
+#define QUILLFEN_TEXT_EXTERN(Type)                           \
+    template <>                                              \
+    struct quillfen::wire::Text<Type> {                      \
+        static void append(std::string& out, const Type& v); \
+    };
+
+#define QUILLFEN_TEXT_DEFINE(Type)                                             \
+    void quillfen::wire::Text<Type>::append(std::string& out, const Type& v) { \
+        VariantText<Type>::append(out, v);                                     \
+    }
