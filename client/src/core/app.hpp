@@ -80,7 +80,7 @@ using StateEdit = std::function<void(GlobalState&)>;
 
 static_assert(MutUpdate<Loader>);
 
-class App {
+class App : public Update, public Render {
   public:
     static constexpr std::string_view kServicePath = "client::app::App";
 
@@ -139,6 +139,19 @@ class App {
     // The build label: version, architecture, operating system and profile joined by "-".
     static std::string make_build_label();
 
+    // The per-frame update (app_update.cpp): loading stages, resizes, events, the assets
+    // bundle, the lost connection, the active scene, notices, labels, particles, effect
+    // sprites, the loader and the keys F1, F3 and Left Alt + Enter. Main thread only.
+    void update(float dt) override;
+
+    // The per-frame drawing (app_render.cpp): the active scene, then title labels,
+    // particles, effect sprites, the loader, the status line, the debug overlay, the
+    // leaderboard, the tooltip, the warning and the cursor. Main thread only.
+    void render() override;
+
+    // Covers the screen with the wooden background of the table screens.
+    static void render_wooden_table();
+
     std::shared_ptr<ServiceContainer> services;
     Guarded<GlobalState> state;
     Guarded<std::shared_ptr<const PlayerProfile>> profile;
@@ -167,6 +180,10 @@ class App {
     std::atomic<bool> is_admin{false};
 
   private:
+    // The scene the last update found active (main thread only): when another becomes
+    // active, the windows the old one left open are closed (core/scene_windows).
+    const Scene* shown_scene_ = nullptr;
+
     // The consequences of a change from old to the current state, under the state lock.
     void apply_consequences(const AppState& old, GlobalState& current);
 };
