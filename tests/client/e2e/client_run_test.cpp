@@ -143,17 +143,27 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
         const std::size_t i = (static_cast<std::size_t>(y) * 1336 + x) * 3;
         return std::array<int, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
     };
-    // The table colour under the loader's dark backdrop (alpha 215 of black).
+    // Nothing listens there, so the first attempt fails at once and the connection error
+    // shows in the warning window, over its own backdrop (alpha 230 of black), which lies
+    // over the loader and its backdrop (alpha 215): the table colour under both.
+    EXPECT_NE(log.find("ERROR client::network] Unable to connect to 127.0.0.77:63444"), std::string::npos)
+        << log;
     const std::array<int, 3> corner = pixel(600, 200);
-    EXPECT_NEAR(corner[0], 89 * 40 / 255, 2);
-    EXPECT_NEAR(corner[1], 153 * 40 / 255, 2);
-    EXPECT_NEAR(corner[2], 106 * 40 / 255, 2);
-    // The loader's icons near the centre: the legendary orange among them.
+    EXPECT_NEAR(corner[0], 89 * 40 / 255 * 25 / 255, 2);
+    EXPECT_NEAR(corner[1], 153 * 40 / 255 * 25 / 255, 2);
+    EXPECT_NEAR(corner[2], 106 * 40 / 255 * 25 / 255, 2);
+    // The warning window's light body at the centre of the screen.
+    const std::array<int, 3> centre = pixel(668, 450);
+    EXPECT_GT(centre[0], 150);
+    EXPECT_GT(centre[1], 150);
+    EXPECT_GT(centre[2], 130);
+    // The loader's icons above it, dimmed by the warning's backdrop: the legendary orange
+    // among them still leans red.
     int orange = 0;
-    for (int y = 300; y < 500; ++y) {
+    for (int y = 300; y < 420; ++y) {
         for (int x = 568; x < 768; ++x) {
             const auto p = pixel(x, y);
-            if (p[0] > 200 && p[1] > 90 && p[1] < 170 && p[2] < 60)
+            if (p[0] > p[1] + 5 && p[0] > 10 && p[2] < 10)
                 ++orange;
         }
     }
