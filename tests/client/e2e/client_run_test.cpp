@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,10 +45,53 @@ std::string run(const std::string& command) {
     return out;
 }
 
+// A private X server for one run, so that the client's window is alone on its display
+// (other tests open windows on the shared one while this one reads pixels back).
+class PrivateDisplay {
+  public:
+    PrivateDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            ::dup2(fds[1], 3);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number_ += c;
+        ::close(fds[0]);
+    }
+    ~PrivateDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // ":N", empty when the server did not start.
+    std::string name() const { return number_.empty() ? std::string{} : ":" + number_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string number_;
+};
+
 // One run of the client in a scratch directory.
 class ClientRun {
   public:
     explicit ClientRun(const ScratchDir& dir) : bin_(dir / "bin"), work_(dir / "work") {
+        if (const char* shared = std::getenv("DISPLAY"))
+            shared_display_ = shared;
+        if (!display_.name().empty())
+            ::setenv("DISPLAY", display_.name().c_str(), 1);
         fs::create_directories(bin_);
         fs::create_directories(work_);
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
@@ -57,6 +102,8 @@ class ClientRun {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
+        if (shared_display_)
+            ::setenv("DISPLAY", shared_display_->c_str(), 1);
     }
 
     const fs::path& work() const { return work_; }
@@ -73,13 +120,18 @@ class ClientRun {
         }
     }
 
-    // The client's window, once it is mapped.
+    // The client's window, once it is mapped. Polled: a search fails outright when other
+    // windows of the display come and go during it.
     std::optional<unsigned long> window() const {
-        const std::string found = run("timeout 20 xdotool search --sync --onlyvisible --pid " +
-                                      std::to_string(pid_) + " --name '^Quillfen$'");
-        if (found.empty())
-            return std::nullopt;
-        return std::stoul(found);
+        const auto until = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < until) {
+            const std::string found = run("xdotool search --all --onlyvisible --pid " + std::to_string(pid_) +
+                                          " --name '^Quillfen$' 2>/dev/null");
+            if (!found.empty() && std::isdigit(static_cast<unsigned char>(found.front())))
+                return std::stoul(found);
+            std::this_thread::sleep_for(100ms);
+        }
+        return std::nullopt;
     }
 
     // The exit status once the process has ended, waiting up to limit.
@@ -102,6 +154,8 @@ class ClientRun {
     }
 
   private:
+    PrivateDisplay display_;
+    std::optional<std::string> shared_display_;
     fs::path bin_;
     fs::path work_;
     pid_t pid_ = -1;
