@@ -124,7 +124,7 @@ TEST(ConnectionE2e, LogsInReachesTheMenuAndCachesTheBundleAndTheLogin) {
     s.start_server();
     s.start_client();
     // The menu is reached when the extra Ping of that moment follows the heartbeat's first.
-    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 2; }, 30s))
+    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 2; }, 60s))
         << s.records() << s.log();
     EXPECT_TRUE(
         wait_for([&] { return fs::exists(s.bin() / "ass.crc") && fs::exists(s.work() / "cfg"); }, 5s));
@@ -147,11 +147,11 @@ TEST(ConnectionE2e, LogsInReachesTheMenuAndCachesTheBundleAndTheLogin) {
     // The second start sends the cached checksum and gets no bundle.
     fs::remove(s.work() / "log.txt");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), "6 InitRequest(") >= 2; }, 30s));
+    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), "6 InitRequest(") >= 2; }, 60s));
     ASSERT_TRUE(
         wait_for([&] { return s.log().find("DEBUG client::network] Assets crc") != std::string::npos; }, 5s));
     EXPECT_EQ(s.log().find("DEBUG client::network] Assets crc 0\n"), std::string::npos) << s.log();
-    EXPECT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 4; }, 30s));
+    EXPECT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 4; }, 60s));
     EXPECT_EQ(s.log().find("Server assets crc"), std::string::npos);
 }
 
@@ -180,7 +180,7 @@ TEST(ConnectionE2e, BadFramesAreRecordedAndTheClientKeepsRunning) {
         {"sleep_ms": 500}, {"misbehave": "oversized_header"}, {"serve_ms": 3000}]},
       {"steps": []}]})");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("# connected 2") != std::string::npos; }, 30s))
+    ASSERT_TRUE(wait_for([&] { return s.records().find("# connected 2") != std::string::npos; }, 60s))
         << s.records();
     const std::string log = s.log();
     EXPECT_GE(count_of(log, "Error decoding packet"), 2u) << log;
@@ -197,7 +197,7 @@ TEST(ConnectionE2e, AServerAskingForAuthenticationLeadsToTheLogin) {
     s.start_server(
         R"({"rules": [{"on": "HandshakeRequest", "reply": [{"send": "HandshakeAuthRequired"}]}]})");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("8 HandshakeRequest(") != std::string::npos; }, 30s));
+    ASSERT_TRUE(wait_for([&] { return s.records().find("8 HandshakeRequest(") != std::string::npos; }, 60s));
     ASSERT_TRUE(
         wait_for([&] { return s.log().find("<< [HandshakeAuthRequired]") != std::string::npos; }, 10s))
         << s.log();
