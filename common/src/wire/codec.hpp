@@ -591,7 +591,7 @@ struct Wire<T> : detail::ReadByFilling<T> {
     template <std::size_t I>
     static constexpr auto member = std::get<I>(fields).ptr;
     template <std::size_t I>
-    using Member = std::remove_cvref_t<decltype(std::declval<const T&>().*member<I>)>;
+    using Member = typename std::tuple_element_t<I, std::remove_const_t<decltype(fields)>>::member_type;
     using Indices = std::make_index_sequence<field_count>;
 
     static std::size_t size(const T& v) { return size_of(v, Indices{}); }

@@ -23,6 +23,7 @@ namespace quillfen::wire {
 // One member of a record: its name (for text forms) and its pointer.
 template <typename Class, typename Member>
 struct Field {
+    using member_type = Member;
     std::string_view name;
     Member Class::*ptr;
 };
