@@ -1,0 +1,23 @@
+// scene: a screen of the client, updated and drawn while the application state is one it
+// applies to. App keeps the seven scenes in a fixed list and drives the first whose
+// is_applied accepts the current state; is_applied looks only at the state's variant and
+// takes no lock.
+// Depends on: core/frame_interfaces (Update, Render), core/app_state.
+#pragma once
+
+#include "core/app_state.hpp"         // the state asked about
+#include "core/frame_interfaces.hpp"  // Update, Render
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+class Scene : public Update, public Render {
+  public:
+    // True when this scene is the one to show in the state (its variant only).
+    virtual bool is_applied(const AppState& state) const = 0;
+};
+
+}  // namespace quillfen
