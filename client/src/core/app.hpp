@@ -19,13 +19,18 @@
 //   4. NetworkManager::socket (inside NetworkManager::send)
 // A catalogue's shard lock may be taken under `inventory`. profile, local_config, scenes,
 // leaders and build_label are leaves: held only to read or replace their value.
+// The frame queues events, notices and effects are held only to push or take items (any
+// thread pushes, the frame loop takes), with one nesting: the frame loop inserts title
+// labels while it holds `notices` (notices, then labels). labels and particles are leaves.
 // Depends on: core/global_state, core/local_inventory, core/local_config, core/scene,
 //             network/network_manager, services/service_container, toolkit/loader.
 #pragma once
 
 #include <atomic>       // the two flags
 #include <cstdint>      // leaderboard rows, counts
+#include <deque>        // the frame queues
 #include <functional>   // edits
+#include <map>          // title labels by id
 #include <memory>       // shared services
 #include <optional>     // the inventory, the loader
 #include <string>       // texts
@@ -34,11 +39,15 @@
 #include <utility>      // (item id, count) pairs
 #include <vector>       // scenes, rows
 
+#include "core/app_event.hpp"
+#include "core/effect_sprite.hpp"
 #include "core/frame_interfaces.hpp"
 #include "core/global_state.hpp"
 #include "core/local_config.hpp"
 #include "core/local_inventory.hpp"
+#include "core/notice.hpp"
 #include "core/scene.hpp"
+#include "core/title_label.hpp"
 #include "lib/concurrent_map.hpp"
 #include "lib/guarded.hpp"
 #include "model/card.hpp"
@@ -47,6 +56,7 @@
 #include "model/player_profile.hpp"
 #include "services/service_container.hpp"
 #include "toolkit/loader.hpp"
+#include "toolkit/particle_group.hpp"
 #include "toolkit/render_craft_item.hpp"
 
 namespace quillfen {
@@ -70,7 +80,7 @@ using StateEdit = std::function<void(GlobalState&)>;
 
 static_assert(MutUpdate<Loader>);
 
-class App {
+class App : public Update, public Render {
   public:
     static constexpr std::string_view kServicePath = "client::app::App";
 
@@ -129,6 +139,19 @@ class App {
     // The build label: version, architecture, operating system and profile joined by "-".
     static std::string make_build_label();
 
+    // The per-frame update (app_update.cpp): loading stages, resizes, events, the assets
+    // bundle, the lost connection, the active scene, notices, labels, particles, effect
+    // sprites, the loader and the keys F1, F3 and Left Alt + Enter. Main thread only.
+    void update(float dt) override;
+
+    // The per-frame drawing (app_render.cpp): the active scene, then title labels,
+    // particles, effect sprites, the loader, the status line, the debug overlay, the
+    // leaderboard, the tooltip, the warning and the cursor. Main thread only.
+    void render() override;
+
+    // Covers the screen with the wooden background of the table screens.
+    static void render_wooden_table();
+
     std::shared_ptr<ServiceContainer> services;
     Guarded<GlobalState> state;
     Guarded<std::shared_ptr<const PlayerProfile>> profile;
@@ -143,10 +166,24 @@ class App {
     Guarded<std::vector<std::shared_ptr<Scene>>> scenes;
     Guarded<std::optional<Loader>> loader;
     Guarded<std::vector<LeaderRow>> leaders;
+    // Requests for the frame loop, oldest first (pushed from any thread).
+    Guarded<std::deque<AppEvent>> events;
+    // Announcements that become title labels, oldest first (pushed from any thread).
+    Guarded<std::deque<Notice>> notices;
+    // Flying sprites in insertion order.
+    Guarded<std::vector<EffectSprite>> effects;
+    // Title labels by their random id text.
+    Guarded<std::map<std::string, TitleLabel>> labels;
+    // Particle bursts in insertion order.
+    Guarded<std::vector<ParticleGroup>> particles;
     std::atomic<bool> debug_window{false};
     std::atomic<bool> is_admin{false};
 
   private:
+    // The scene the last update found active (main thread only): when another becomes
+    // active, the windows the old one left open are closed (core/scene_windows).
+    const Scene* shown_scene_ = nullptr;
+
     // The consequences of a change from old to the current state, under the state lock.
     void apply_consequences(const AppState& old, GlobalState& current);
 };

@@ -44,6 +44,10 @@ class NetworkManager {
     // connection; a failed write gives "Error sending message: <error>" (client::network).
     void send(const Packet& packet);
 
+    // Start-up step: forms the server's socket address from App's server_ip and port
+    // 63444, writes "Connecting {}" and starts the connection thread; returns at once.
+    void listen();
+
     std::shared_ptr<ServiceContainer> services;
     // The connection send() writes to (shared with the connection thread).
     std::shared_ptr<SocketCell> socket;

@@ -1,0 +1,34 @@
+// status_line: the line at the bottom-left of every frame: a dot, green while connected
+// and red otherwise, then the ping, the build label, the frame rate and the admin flag.
+// Depends on: raylib (Color), toolkit/rl_backend (text drawing).
+#pragma once
+
+#include <cstdint>      // the ping
+#include <string>       // the text
+#include <string_view>  // the build label
+
+#include <raylib.h>  // Color
+
+namespace quillfen {
+
+struct RlBackend;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+inline constexpr Color kConnectedDot{14, 150, 34, 255};
+inline constexpr Color kDisconnectedDot{194, 63, 16, 255};
+inline constexpr const char* kStatusLineFont = "play-20";
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// "<ping>ms, <build label>, <fps>fps, <true|false>".
+std::string status_line_text(std::int64_t ping, std::string_view build_label, int fps, bool is_admin);
+
+// Draws the dot and the text at the bottom-left of the screen.
+void render_status_line(RlBackend& backend, bool connected, std::string_view text);
+
+}  // namespace quillfen

@@ -1,0 +1,141 @@
+// What the frame loop keeps sound across frames, in a real window: the cursor picture
+// before and after the bundle brings its pictures, a scene's windows closed when the scene
+// changes, and a reloaded bundle releasing what it replaces.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>  // glIsTexture
+#include <gtest/gtest.h>
+#include <raylib.h>
+
+#include "core/assets_bundle.hpp"
+#include "core/cursor.hpp"
+#include "core/scene_windows.hpp"
+#include "toolkit/window_fixture.hpp"
+
+namespace quillfen {
+namespace {
+
+using test::WindowTest;
+
+std::vector<std::uint8_t> png_bytes(Color color) {
+    Image image = GenImageColor(4, 4, color);
+    int size = 0;
+    unsigned char* data = ExportImageToMemory(image, ".png", &size);
+    std::vector<std::uint8_t> bytes(data, data + size);
+    MemFree(data);
+    UnloadImage(image);
+    return bytes;
+}
+
+Texture2D small_texture() {
+    Image image = GenImageColor(4, 4, RED);
+    Texture2D texture = LoadTextureFromImage(image);
+    UnloadImage(image);
+    return texture;
+}
+
+using CursorTest = WindowTest;
+
+TEST_F(CursorTest, BuiltInPictureStandsInUntilTheBundleBringsItsOwn) {
+    RlBackend& rl = backend();
+    rl.static_textures.erase("cursor_active");
+    rl.static_textures.erase("cursor_pick");
+    for (const std::uint8_t value : {0, 1, 2, 7}) {
+        const CursorPicture picture = cursor_picture(rl, value);
+        EXPECT_EQ(picture.texture, "cursor") << int{value};
+        EXPECT_FALSE(picture.select_shader) << int{value};
+    }
+    rl.static_textures["cursor_active"] = rl.get_static_tex("cursor");
+    rl.static_textures["cursor_pick"] = rl.get_static_tex("cursor");
+    EXPECT_EQ(cursor_picture(rl, 1).texture, "cursor_active");
+    EXPECT_TRUE(cursor_picture(rl, 1).select_shader);
+    EXPECT_EQ(cursor_picture(rl, 2).texture, "cursor_pick");
+    EXPECT_EQ(cursor_picture(rl, 0).texture, "cursor");
+
+    // Drawing the active cursor without the bundle does not stop the process.
+    rl.static_textures.erase("cursor_active");
+    rl.cursor = 1;
+    const auto pixels = draw([&] { render_cursor(rl); });
+    EXPECT_GT(pixels.ink(), 0);
+    rl.cursor = 0;
+}
+
+using SceneWindowsTest = WindowTest;
+
+TEST_F(SceneWindowsTest, ChangeOfSceneClosesTheScenesWindowsAndKeepsAppsOwn) {
+    RlBackend& rl = backend();
+    rl.windows.clear();
+    rl.gui_layer = 0;
+    const Rect rect{100.0f, 100.0f, 300.0f, 200.0f};
+    rl.gui_create_window("inventory_upgrade_card", Animation{}, rect, true, false, false, "Upgrade",
+                         kWindowModal);
+    rl.gui_create_window("pvp_chat", Animation{}, rect, false, true, true, std::nullopt, 0);
+    rl.gui_create_window("warning", Animation{}, rect, true, false, false, std::nullopt, kWindowModal);
+    rl.gui_create_window("app_leaders", Animation{}, rect, true, false, true, "Leaders", kWindowModal);
+    ASSERT_EQ(rl.gui_modal_count(), 3u);
+
+    close_scene_windows(rl);
+
+    EXPECT_FALSE(rl.gui_has_window("inventory_upgrade_card"));
+    EXPECT_FALSE(rl.gui_has_window("pvp_chat"));
+    EXPECT_TRUE(rl.gui_has_window("warning"));
+    EXPECT_TRUE(rl.gui_has_window("app_leaders"));
+    EXPECT_EQ(rl.gui_modal_count(), 2u);
+    EXPECT_EQ(rl.gui_layer, 2u);
+    rl.windows.clear();
+    rl.gui_layer = 0;
+}
+
+using BundleTest = WindowTest;
+
+TEST_F(BundleTest, UnloadingReleasesTexturesAndCardFaces) {
+    RlBackend& rl = backend();
+    const Texture2D art = small_texture();
+    const Texture2D face = small_texture();
+    rl.static_textures["art"] = art;
+    rl.card_textures["_card_art_normal"] = face;
+    rl.tex_cache_size = 64;
+    ASSERT_TRUE(glIsTexture(art.id));
+
+    unload_bundle_resources(rl);
+
+    EXPECT_FALSE(glIsTexture(art.id));
+    EXPECT_FALSE(glIsTexture(face.id));
+    EXPECT_TRUE(rl.static_textures.empty());
+    EXPECT_TRUE(rl.card_textures.empty());
+    EXPECT_EQ(rl.tex_cache_size, 0u);
+    rl.load_minimum_tex();
+}
+
+TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
+    RlBackend& rl = backend();
+    AssetsFile first;
+    first.textures = {{"bg_wood_dark", png_bytes(BROWN)}, {"fireball", png_bytes(ORANGE)}};
+    first.sounds = {{"gui_fail", {1, 2, 3}}};
+    first.translations.map[GuiLang::EN] = {{"game.searching", "Searching"}};
+    install_bundle(rl, first);
+    EXPECT_TRUE(rl.static_textures.contains("fireball"));
+    EXPECT_TRUE(rl.static_textures.contains("cursor"));
+    EXPECT_TRUE(rl.sounds.empty());  // the bytes are no sound: skipped
+    EXPECT_EQ(rl.trans("game.searching"), "Searching");
+    EXPECT_NE(test::WindowTest::log_text().find("Sound gui_fail does not decode"), std::string::npos);
+
+    rl.card_textures["_card_x_rare"] = small_texture();
+    rl.tex_cache_size = 1000;
+
+    AssetsFile second;
+    second.textures = {{"bg_wood_dark", png_bytes(DARKBROWN)}};
+    install_bundle(rl, second);
+    EXPECT_FALSE(rl.static_textures.contains("fireball"));
+    EXPECT_TRUE(rl.static_textures.contains("bg_wood_dark"));
+    EXPECT_TRUE(rl.static_textures.contains("cursor"));
+    EXPECT_TRUE(rl.card_textures.empty());
+    EXPECT_EQ(rl.tex_cache_size, 0u);
+    EXPECT_EQ(rl.trans("game.searching"), "game.searching");
+    EXPECT_NE(rl.static_textures.at("bg_wood_dark").id, 0u);
+}
+
+}  // namespace
+}  // namespace quillfen

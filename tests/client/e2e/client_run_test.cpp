@@ -1,0 +1,181 @@
+// The built client run for real under the test display, without a server: each run gets
+// its own copy of the program's directory and its own working directory ("ass.bin" lives
+// beside the program, "cfg" and "log.txt" in the working directory). Nothing listens at
+// the server address given, so the client stays loading.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/local_config.hpp"
+#include "core/scratch_dir.hpp"
+#include "e2e/window_close.hpp"
+
+namespace quillfen {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::file_text;
+using testing::put_file;
+using testing::ScratchDir;
+
+// Output of a shell command.
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        out += buffer.data();
+    ::pclose(pipe);
+    return out;
+}
+
+// One run of the client in a scratch directory.
+class ClientRun {
+  public:
+    explicit ClientRun(const ScratchDir& dir) : bin_(dir / "bin"), work_(dir / "work") {
+        fs::create_directories(bin_);
+        fs::create_directories(work_);
+        fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
+        fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
+    }
+    ~ClientRun() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    const fs::path& work() const { return work_; }
+
+    void start() {
+        const std::string program = (bin_ / "quillfen").string();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (::chdir(work_.c_str()) != 0)
+                ::_exit(127);
+            // Nothing answers on this loopback address.
+            ::execl(program.c_str(), program.c_str(), "server_addr=127.0.0.77", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+
+    // The client's window, once it is mapped.
+    std::optional<unsigned long> window() const {
+        const std::string found = run("timeout 20 xdotool search --sync --onlyvisible --pid " +
+                                      std::to_string(pid_) + " --name '^Quillfen$'");
+        if (found.empty())
+            return std::nullopt;
+        return std::stoul(found);
+    }
+
+    // The exit status once the process has ended, waiting up to limit.
+    std::optional<int> wait_exit(std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = status;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
+    bool running() {
+        int status = 0;
+        return ::waitpid(pid_, &status, WNOHANG) == 0;
+    }
+
+  private:
+    fs::path bin_;
+    fs::path work_;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+std::string geometry(unsigned long window) {
+    const std::string out = run("xdotool getwindowgeometry " + std::to_string(window));
+    const auto at = out.find("Geometry: ");
+    return at == std::string::npos ? out : out.substr(at + 10, out.find('\n', at) - at - 10);
+}
+
+// The window's pixels as RGB bytes.
+std::vector<unsigned char> screenshot(unsigned long window, const fs::path& file) {
+    run("import -window " + std::to_string(window) + " -depth 8 rgb:" + file.string());
+    const std::string bytes = file_text(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZero) {
+    ScratchDir dir;
+    ClientRun client{dir};
+    client.start();
+    const auto window = client.window();
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(geometry(*window), "1336x900");
+
+    // The loop keeps running without a server.
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(client.running());
+
+    const std::string log = file_text(client.work() / "log.txt");
+    EXPECT_NE(log.find("INFO  client::renderer] Fonts loaded in "), std::string::npos) << log;
+    EXPECT_NE(log.find("INFO  client::network] Connecting 127.0.0.77:63444"), std::string::npos) << log;
+
+    const std::vector<unsigned char> rgb = screenshot(*window, dir / "shot.rgb");
+    ASSERT_EQ(rgb.size(), 1336u * 900u * 3u);
+    const auto pixel = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 1336 + x) * 3;
+        return std::array<int, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    // The table colour under the loader's dark backdrop (alpha 215 of black).
+    const std::array<int, 3> corner = pixel(600, 200);
+    EXPECT_NEAR(corner[0], 89 * 40 / 255, 2);
+    EXPECT_NEAR(corner[1], 153 * 40 / 255, 2);
+    EXPECT_NEAR(corner[2], 106 * 40 / 255, 2);
+    // The loader's icons near the centre: the legendary orange among them.
+    int orange = 0;
+    for (int y = 300; y < 500; ++y) {
+        for (int x = 568; x < 768; ++x) {
+            const auto p = pixel(x, y);
+            if (p[0] > 200 && p[1] > 90 && p[1] < 170 && p[2] < 60)
+                ++orange;
+        }
+    }
+    EXPECT_GT(orange, 50);
+
+    ASSERT_TRUE(test::send_delete_window(*window));
+    EXPECT_EQ(client.wait_exit(5000ms), std::optional<int>{0});
+}
+
+TEST(ClientRunTest, WindowOpensAtTheSizeInCfg) {
+    ScratchDir dir;
+    ClientRun client{dir};
+    LocalConfig config;
+    config.window = {1000.9f, 700.2f};
+    put_file(client.work() / "cfg", *serialize_local_config(config));
+    client.start();
+    const auto window = client.window();
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(geometry(*window), "1000x700");
+    ASSERT_TRUE(test::send_delete_window(*window));
+    EXPECT_EQ(client.wait_exit(5000ms), std::optional<int>{0});
+}
+
+}  // namespace
+}  // namespace quillfen
