@@ -1,22 +1,31 @@
 // network_manager: NetworkManager, the service that owns the client's one connection to
-// the game server, and its synchronous send.
+// the game server: listen() starts the connector thread (connector.hpp), send() writes
+// one packet synchronously, on_server_message() applies one received packet (dispatch.cpp).
 //
 // `socket` is the cell that send() writes to: a descriptor under its own lock, -1 while
-// there is no connection. The connection thread fills it with its own duplicate of each
-// new connection and closes and empties it when the connection ends. send() holds the
-// cell's lock while it frames and writes one packet, so frames of concurrent senders never
+// there is no connection. The connector fills it with its own duplicate of each new
+// connection and closes and empties it when the connection ends. send() holds the cell's
+// lock while it frames and writes one packet, so frames of concurrent senders never
 // interleave; it takes no other lock. Callers may hold App's state or inventory lock
-// (lock order: see core/app.hpp). Without a connection a packet is dropped silently; a
-// failed write is logged and the packet is lost.
+// (lock order: see core/app.hpp; the socket is always innermost). Without a connection a
+// packet is dropped silently. Every frame is written whole or not at all: a write that
+// fails or passes the send time-out is logged and ends the connection (the read loop then
+// sees it closed and the connector's reconnect policy applies).
 // Depends on: messages/packet, protocol/bincode (framing), services/service_container,
-//             lib/guarded (the cell), lib/log, POSIX sockets.
+//             core/server_address, core/assets_cache, core/local_config (file paths),
+//             lib/guarded (the cell), lib/log, network/socket_io.
 #pragma once
 
 #include <atomic>       // flags and counters read by several threads
+#include <chrono>       // the send time-out
 #include <cstdint>      // ping and attempts
+#include <filesystem>   // file paths
 #include <memory>       // shared handles
 #include <string_view>  // the service path
 
+#include "core/assets_cache.hpp"
+#include "core/local_config.hpp"
+#include "core/server_address.hpp"
 #include "lib/guarded.hpp"
 #include "messages/packet.hpp"
 #include "services/service_container.hpp"
@@ -29,9 +38,21 @@ namespace quillfen {
 
 // A descriptor that means "not connected".
 inline constexpr int kNoSocket = -1;
+// Target of the connection's records.
+inline constexpr std::string_view kNetworkTarget = "client::network";
+// How long one write may stay blocked before the connection is given up.
+inline constexpr std::chrono::milliseconds kSendTimeout{10000};
 
 // The socket cell: a connected stream socket's descriptor, or kNoSocket.
 using SocketCell = Guarded<int>;
+
+// The local files the connection reads and writes.
+struct NetworkFiles {
+    // "ass.bin" and "ass.crc" beside the executable.
+    AssetsCachePaths assets = AssetsCachePaths::beside_executable();
+    // "cfg" in the working directory.
+    std::filesystem::path config{kLocalConfigFile};
+};
 
 class NetworkManager {
   public:
@@ -40,25 +61,36 @@ class NetworkManager {
     // Not connected, no attempts made, reconnecting allowed.
     explicit NetworkManager(std::shared_ptr<ServiceContainer> services);
 
-    // Frames the packet alone and writes it to the connection; drops it without a
-    // connection; a failed write gives "Error sending message: <error>" (client::network).
+    // Logs "Connecting {address}", takes the start-up identity (cfg, then the "pid" and
+    // "key" arguments) and starts the connector thread, detached; returns at once.
+    void listen(const SocketAddress& address);
+
+    // Frames the packet alone and writes it whole to the connection; drops it without a
+    // connection; a failed write gives "Error sending message: <error>" and ends the connection.
     void send(const Packet& packet);
 
-    // Start-up step: forms the server's socket address from App's server_ip and port
-    // 63444, writes "Connecting {}" and starts the connection thread; returns at once.
-    void listen();
+    // Applies one packet from the server (connector thread only; see dispatch.cpp).
+    void on_server_message(const Packet& packet);
+
+    // Writes one packet's frame to the descriptor whose cell the caller holds locked;
+    // on failure logs, shuts the connection down, closes it and empties the cell.
+    static void send_locked(int& fd, const Packet& packet);
 
     std::shared_ptr<ServiceContainer> services;
-    // The connection send() writes to (shared with the connection thread).
+    // The connection send() writes to (shared with the connector thread).
     std::shared_ptr<SocketCell> socket;
     // Last round trip in milliseconds.
     std::atomic<std::int64_t> ping{0};
     // Connection attempts made by this process, successful ones included.
     std::atomic<std::int32_t> attempts{0};
-    // The connection thread tries again only while this is set.
+    // The connector tries again only while this is set.
     std::atomic<bool> reconnect{true};
     // Set while a connection is established.
     std::atomic<bool> connected{false};
+    // Where the assets cache and the local configuration live.
+    NetworkFiles files;
+    // The send time-out given to every new connection.
+    std::chrono::milliseconds send_timeout = kSendTimeout;
 };
 
 }  // namespace quillfen

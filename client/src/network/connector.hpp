@@ -1,0 +1,70 @@
+// connector: the connector thread of NetworkManager and its heartbeat threads.
+//
+// The connector connects (a time limit per attempt), introduces the client with
+// InitRequest ("0.4.3", the cached assets checksum) and HandshakeRequest (the start-up
+// identity, also on every reconnection), starts one heartbeat thread per connection
+// (a Ping every interval, forever; pings are dropped while there is no connection), then
+// runs the read loop and dispatches every packet on its own thread. After a failed
+// attempt or a lost connection it decides: with more than 14 attempts made in the process
+// (successful ones included) or reconnect cleared it ends ("Will not try to reconnect any
+// more"); otherwise it waits and tries again ("Reconnecting").
+//
+// The introduction packets are the first bytes of every connection: the socket cell stays
+// locked from storing the new connection until both are written. A lost connection clears
+// `connected` and removes the loading stages that the server must send again (connected,
+// init response, server settings). Records carry the target "client::network".
+// Depends on: network/network_manager, network/read_loop, network/socket_io, core/app
+//             (alter_state), core/assets_cache (the checksum), services/service_container.
+#pragma once
+
+#include <chrono>    // timings
+#include <cstdint>   // attempts
+#include <memory>    // shared handles
+#include <optional>  // identity parts
+
+#include "core/local_config.hpp"
+#include "core/server_address.hpp"
+#include "model/id.hpp"
+#include "model/login_key.hpp"
+#include "services/service_container.hpp"
+
+namespace quillfen {
+
+class App;
+class NetworkManager;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The most connection attempts one process makes.
+inline constexpr std::int32_t kMaxConnectAttempts = 15;
+
+// The identity every handshake of the process carries (captured once at start-up).
+struct StartupIdentity {
+    std::optional<Id> pid;
+    std::optional<LoginKey> key;
+};
+
+// The connector's clock.
+struct ConnectorTiming {
+    std::chrono::milliseconds connect_budget{3000};
+    std::chrono::milliseconds retry_delay{5000};
+    std::chrono::milliseconds heartbeat{10000};
+};
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// The local configuration's pid and key, each replaced by the "pid"/"key" argument when given.
+StartupIdentity startup_identity(const ServiceContainer& services, const LocalConfig& config);
+
+// The connector thread's body: connects, reads and reconnects until the policy ends it.
+void run_connector(std::shared_ptr<NetworkManager> network, std::shared_ptr<App> app, SocketAddress address,
+                   StartupIdentity identity, ConnectorTiming timing = {});
+
+// The current UTC time in milliseconds since 1970-01-01.
+std::int64_t utc_millis();
+
+}  // namespace quillfen

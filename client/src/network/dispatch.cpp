@@ -1,0 +1,277 @@
+// dispatch: NetworkManager::on_server_message, what every packet from the server does.
+// One visitor, one case per packet kind handled in place; every other kind is copied
+// onto the match scene's queue. Runs on the connector thread only, one packet at a time;
+// lock order as in core/app.hpp (state before inventory and events; the inventory
+// scene's upgrade card before App's inventory). Data from the server never stops the
+// client: a payload that does not inflate or decode, or names a card or item the
+// catalogue does not hold, is logged and skipped.
+#include <algorithm>  // stable_sort
+#include <limits>     // saturation
+#include <memory>     // shared profile
+#include <string>     // texts
+#include <utility>    // move
+#include <variant>    // visiting packets
+#include <vector>     // copies
+
+#include "core/app.hpp"
+#include "core/app_event.hpp"
+#include "core/assets_cache.hpp"
+#include "core/local_config.hpp"
+#include "core/notice.hpp"
+#include "lib/log.hpp"
+#include "match/pvp_scene.hpp"
+#include "network/connector.hpp"
+#include "network/inflate.hpp"
+#include "network/network_manager.hpp"
+#include "protocol/bincode.hpp"
+#include "scenes/inventory/inventory_scene.hpp"
+#include "scenes/market/market_scene.hpp"
+#include "toolkit/animation.hpp"
+#include "toolkit/render_craft_item.hpp"
+#include "wire/wire_error.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view kTarget = kNetworkTarget;
+
+// now - then, held inside the i64 range whatever the server sent.
+std::int64_t saturating_elapsed(std::int64_t now, std::int64_t then) {
+    std::int64_t out = 0;
+    if (__builtin_sub_overflow(now, then, &out))
+        return then < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return out;
+}
+
+// Inflates and decodes a compressed payload; nothing and an error record naming the packet on failure.
+template <typename T>
+std::optional<T> unpack(std::string_view packet_name, const std::vector<std::uint8_t>& zlib) {
+    net::InflateResult inflated = net::inflate_zlib(zlib);
+    if (const auto* error = std::get_if<std::string>(&inflated)) {
+        log::error(kTarget, "{}: payload does not inflate: {}", packet_name, *error);
+        return std::nullopt;
+    }
+    auto decoded = protocol::ToVec<T>::from_vec(std::get<std::vector<std::uint8_t>>(inflated));
+    if (!decoded) {
+        log::error(kTarget, "{}: payload does not decode: {}", packet_name, wire::to_text(decoded.error()));
+        return std::nullopt;
+    }
+    return std::move(decoded).value();
+}
+
+void push_event(App& app, AppEvent event) {
+    app.events.lock()->push_back(std::move(event));
+}
+
+void push_sound(App& app, float volume, std::string name) {
+    push_event(app, app_event::Sound{.name = std::move(name), .volume = volume});
+}
+
+struct Dispatcher {
+    NetworkManager& network;
+    App& app;
+
+    void operator()(const packet::Pong& p) const {
+        network.ping.store(saturating_elapsed(utc_millis(), p.time), std::memory_order_relaxed);
+    }
+
+    void operator()(const packet::ResponseOnlineCount& p) const {
+        app.alter_state([&](GlobalState& s) { s.online_count = p.count; });
+    }
+
+    void operator()(const packet::InitResponse& p) const {
+        if (p.message.assets) {
+            log::debug(kAppTarget, "Server assets crc {}", p.message.assets_crc);
+            save_assets_cache(*p.message.assets, p.message.assets_crc, network.files.assets);
+        }
+        app.alter_state([](GlobalState& s) {
+            s.loaded_stages.insert(kStageInitResponse);
+            s.load_assets = true;
+        });
+    }
+
+    void operator()(const packet::HandshakeAuthRequired&) const {
+        app.set_app_state(app_state::AuthRequired{});
+    }
+
+    void operator()(const packet::HandshakeRequestError& p) const {
+        app.alter_state([&](GlobalState& s) { s.handshake_error = p.reason; });
+    }
+
+    void operator()(const packet::HandshakeResponse& p) const {
+        network.send(packet::RequestOnlineCount{});
+        app.alter_state([&](GlobalState& s) { s.player_id = p.pid.text; });
+        auto config = app.local_config.lock();
+        config->pid = p.pid.text;
+        config->key = p.key;
+        // Logs "Write local cfg" or the failure itself; the values stay in memory either way.
+        write_local_config(*config, network.files.config);
+    }
+
+    void operator()(const packet::ServerSettings& p) const {
+        const ServerSettingsMessage& settings = p.settings;
+        app.is_admin.store(settings.is_admin, std::memory_order_relaxed);
+        std::vector<Card> cards = settings.cards;
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const Card& a, const Card& b) { return a.id < b.id; });
+        for (Card& card : cards) {
+            std::string id = card.id;
+            app.catalogue.insert(id, std::move(card));
+            log::debug(kAppTarget, "Got {}", id);
+        }
+        for (const CraftItem& item : settings.craft_items)
+            app.craft_items.insert(item.ty, RenderCraftItem{item, 0});
+        app.alter_state([](GlobalState& s) { s.loaded_stages.insert(kStageServerSettings); });
+        log::debug(kAppTarget, "Got {} cards", settings.cards.size());
+    }
+
+    void operator()(const packet::InventoryOnUpdateCompressed& p) const {
+        if (auto inventory = unpack<PlayerInventory>("InventoryOnUpdateCompressed", p.zlib))
+            app.set_inventory(std::move(*inventory));
+    }
+
+    void operator()(const packet::InventoryOnUpdate& p) const { app.set_inventory(p.inventory); }
+
+    void operator()(const packet::InventoryOnAddCard& p) const {
+        if (!app.catalogue.find(p.card)) {
+            log::warn(kTarget, "InventoryOnAddCard: card \"{}\" is not in the catalogue: skipped", p.card);
+            return;
+        }
+        push_event(app, app_event::CardAdded{.key = p.card, .rarity = p.rarity});
+    }
+
+    void operator()(const packet::InventoryOnRemoveCard& p) const {
+        auto view = app.inventory.lock();
+        if (!view->has_value())
+            return;
+        (*view)->cards.remove_by_type(p.card, p.rarity);
+        (*view)->regroup_cards();
+    }
+
+    void operator()(const packet::InventoryOnAddItem& p) const {
+        if (!app.craft_items.find(p.item)) {
+            log::warn(kTarget, "InventoryOnAddItem: item \"{}\" is not listed: skipped", p.item);
+            return;
+        }
+        push_event(app, app_event::ItemAdded{.id = p.item, .count = p.count});
+    }
+
+    void operator()(const packet::InventoryOnRemoveItem& p) const { app.remove_items({{p.item, p.count}}); }
+
+    void operator()(const packet::InventoryOnRemoveItems& p) const { app.remove_items(p.items); }
+
+    void operator()(const packet::OnUpdatePlayerProfile& p) const {
+        std::shared_ptr<const PlayerProfile> fresh = std::make_shared<const PlayerProfile>(p.profile);
+        app.profile.lock()->swap(fresh);
+        // The profile held before is released here, after the lock.
+    }
+
+    void operator()(const packet::ServerTitleMessage& p) const {
+        app.notices.lock()->push_back(Notice{.kind = p.kind, .text = p.text});
+    }
+
+    void operator()(const packet::ServerSystemMessage& p) const {
+        const std::string text = get_trans(p.kind);
+        switch (p.kind) {
+            case ServerSystemMessageKind::VersionMismatch:
+            case ServerSystemMessageKind::UnableToConnect:
+                app.alter_state([&](GlobalState& s) {
+                    s.app_state = app_state::SystemError{};
+                    push_event(app, app_event::ShowLoader{.text = text});
+                });
+                if (p.kind == ServerSystemMessageKind::VersionMismatch)
+                    network.reconnect.store(false, std::memory_order_relaxed);
+                break;
+            case ServerSystemMessageKind::DeckInvalid:
+            case ServerSystemMessageKind::NoGoldForPvp:
+                app.alter_state([&](GlobalState& s) { s.error = text; });
+                app.set_main_menu();
+                break;
+            case ServerSystemMessageKind::NotEnoughGold:
+                app.alter_state([&](GlobalState& s) { s.error = text; });
+                break;
+        }
+    }
+
+    void operator()(const packet::LeaderBoardResponse& p) const {
+        std::vector<LeaderRow> rows(p.rows.begin(), p.rows.end());
+        app.leaders.lock()->swap(rows);
+    }
+
+    void operator()(const packet::MarketResponseCompressed& p) const {
+        auto lots = unpack<std::vector<MarketLot>>("MarketResponseCompressed", p.zlib);
+        if (!lots)
+            return;
+        auto market = network.services->get<MarketScene>();
+        market->goods.lock()->swap(*lots);
+    }
+
+    void operator()(const packet::MarketBuyOk&) const { push_sound(app, 1.0f, "gui_buy"); }
+
+    void operator()(const packet::MarketError& p) const {
+        auto market = network.services->get<MarketScene>();
+        *market->error.lock() = p.error;
+    }
+
+    void operator()(const packet::ResponseUpgradeCardSuccess& p) const {
+        auto scene = network.services->get<InventoryScene>();
+        push_sound(app, 1.5f, "gui_levelup");
+        {
+            auto held = scene->upgrade_card.lock();
+            if (held->has_value() && (*held)->card.id == p.card && (*held)->card.rarity == p.from) {
+                RenderCard& card = **held;
+                card.card.rarity = p.to;
+                card.animation = Animation::default_bubble();
+                auto view = app.inventory.lock();
+                if (view->has_value()) {
+                    auto& deck = (*view)->deck;
+                    for (auto& [id, entry] : deck.map) {
+                        if (entry.card.id == card.card.id && entry.card.rarity == p.from) {
+                            entry.card.rarity = p.to;
+                            break;
+                        }
+                    }
+                    deck.rebuild();
+                }
+            } else if (held->has_value()) {
+                log::warn(kTarget,
+                          "ResponseUpgradeCardSuccess for \"{}\" is not about the card being upgraded",
+                          p.card);
+            }
+        }
+        *scene->upgrade_amount.lock() = 0;
+        *scene->upgrade_chance.lock() = 0.0f;
+    }
+
+    void operator()(const packet::ResponseUpgradeCardFail&) const {
+        auto scene = network.services->get<InventoryScene>();
+        push_sound(app, 0.3f, "gui_fail");
+        *scene->upgrade_amount.lock() = 0;
+        *scene->upgrade_chance.lock() = 0.0f;
+    }
+
+    void operator()(const packet::ResponseUpgradeCardChance& p) const {
+        auto scene = network.services->get<InventoryScene>();
+        *scene->upgrade_chance.lock() = p.chance;
+    }
+
+    // Every other kind belongs to the match scene, which applies or drops it on the main thread.
+    template <typename P>
+    void operator()(const P& p) const {
+        auto scene = network.services->get<PvpScene>();
+        Packet copy{p};
+        if constexpr (std::is_same_v<P, packet::GameFound>)
+            app.set_app_state(app_state::Pvp{});
+        scene->net_queue.lock()->push_back(std::move(copy));
+    }
+};
+
+}  // namespace
+
+void NetworkManager::on_server_message(const Packet& packet) {
+    auto app = services->get<App>();
+    std::visit(Dispatcher{*this, *app}, static_cast<const Packet::wire_variant&>(packet));
+}
+
+}  // namespace quillfen
