@@ -5,7 +5,6 @@
 #include <raylib.h>  // window
 
 #include "core/app.hpp"
-#include "core/server_address.hpp"
 #include "lib/expect.hpp"
 #include "lib/fatal.hpp"
 #include "lib/log.hpp"
@@ -88,7 +87,7 @@ std::shared_ptr<App> start_client(int argc, char** argv) {
     const LocalConfig config = app->get_local_config();
     open_client_window(config);
     install_client_backend(config);
-    services->get<NetworkManager>()->listen(with_port(app->get_state().server_ip, kServerPort));
+    services->get<NetworkManager>()->listen();
     HideCursor();
     return app;
 }

@@ -69,6 +69,9 @@ class NetworkManager {
     // connection; a failed write gives "Error sending message: <error>" and ends the connection.
     void send(const Packet& packet);
 
+    // Start-up step: listen() with App's server_ip and port 63444.
+    void listen();
+
     // Applies one packet from the server (connector thread only; see dispatch.cpp).
     void on_server_message(const Packet& packet);
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>  // the mode of "cfg"
-#include <zlib.h>
-
 #include <functional>
 #include <limits>
 #include <set>
@@ -15,19 +13,12 @@
 #include "network/connector.hpp"
 #include "network/socket_io.hpp"
 #include "wire/codec.hpp"
+#include "zlib_bytes.hpp"
 
 namespace quillfen {
 namespace {
 
 using testing::ClientServices;
-
-std::vector<std::uint8_t> zlib_of(const std::vector<std::uint8_t>& plain) {
-    uLongf size = compressBound(static_cast<uLong>(plain.size()));
-    std::vector<std::uint8_t> out(size);
-    compress2(out.data(), &size, plain.data(), static_cast<uLong>(plain.size()), 6);
-    out.resize(size);
-    return out;
-}
 
 Card card_of(std::string key) {
     Card c;
@@ -203,7 +194,7 @@ const std::vector<Case>& cases() {
          [] {
              PlayerInventory inv = sample_inventory();
              inv.cards.map[{"knight", Rarity::Normal}] = 2;
-             return Packet{packet::InventoryOnUpdateCompressed{zlib_of(wire::encode(inv))}};
+             return Packet{packet::InventoryOnUpdateCompressed{testing::zlib_of(wire::encode(inv))}};
          },
          [](ClientServices& s) { EXPECT_EQ(knights(s), 2u); }},
         {"InventoryOnUpdateCompressed cut short changes nothing",
@@ -211,7 +202,7 @@ const std::vector<Case>& cases() {
          [] {
              PlayerInventory inv = sample_inventory();
              inv.cards.map[{"knight", Rarity::Normal}] = 2;
-             std::vector<std::uint8_t> z = zlib_of(wire::encode(inv));
+             std::vector<std::uint8_t> z = testing::zlib_of(wire::encode(inv));
              z.resize(z.size() - 6);
              return Packet{packet::InventoryOnUpdateCompressed{z}};
          },
@@ -224,7 +215,7 @@ const std::vector<Case>& cases() {
          }},
         {"InventoryOnUpdateCompressed of garbage that inflates", [](ClientServices& s) { with_inventory(s); },
          [] {
-             return Packet{packet::InventoryOnUpdateCompressed{zlib_of({1, 2, 3})}};
+             return Packet{packet::InventoryOnUpdateCompressed{testing::zlib_of({1, 2, 3})}};
          },
          [](ClientServices& s) {
              EXPECT_EQ(knights(s), 3u);
@@ -354,8 +345,8 @@ const std::vector<Case>& cases() {
          }},
         {"MarketResponseCompressed", nullptr,
          [] {
-             return Packet{
-                 packet::MarketResponseCompressed{zlib_of(wire::encode(std::vector{lot("l1"), lot("l2")}))}};
+             return Packet{packet::MarketResponseCompressed{
+                 testing::zlib_of(wire::encode(std::vector{lot("l1"), lot("l2")}))}};
          },
          [](ClientServices& s) {
              EXPECT_EQ(*s.services->get<MarketScene>()->goods.lock(), (std::vector{lot("l1"), lot("l2")}));
@@ -364,7 +355,7 @@ const std::vector<Case>& cases() {
          [](ClientServices& s) { *s.services->get<MarketScene>()->goods.lock() = {lot("kept")}; },
          [] {
              return Packet{
-                 packet::MarketResponseCompressed{zlib_of(std::vector<std::uint8_t>(65u << 20, 0))}};
+                 packet::MarketResponseCompressed{testing::zlib_of(std::vector<std::uint8_t>(65u << 20, 0))}};
          },
          [](ClientServices& s) {
              EXPECT_EQ(*s.services->get<MarketScene>()->goods.lock(), std::vector{lot("kept")});

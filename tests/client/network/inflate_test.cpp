@@ -2,24 +2,15 @@
 // (truncated, corrupt, trailing bytes, over the output limit).
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "network/inflate.hpp"
+#include "zlib_bytes.hpp"
 
 namespace quillfen::net {
 namespace {
-
-std::vector<std::uint8_t> deflate_bytes(const std::vector<std::uint8_t>& plain) {
-    uLongf size = compressBound(static_cast<uLong>(plain.size()));
-    std::vector<std::uint8_t> out(size);
-    compress2(out.data(), &size, plain.data(), static_cast<uLong>(plain.size()), 9);
-    out.resize(size);
-    return out;
-}
 
 std::vector<std::uint8_t> pattern(std::size_t n) {
     std::vector<std::uint8_t> v(n);
@@ -30,7 +21,7 @@ std::vector<std::uint8_t> pattern(std::size_t n) {
 
 TEST(Inflate, AcceptsOnlyCompleteStreamsWithinTheLimit) {
     const std::vector<std::uint8_t> plain = pattern(300000);
-    const std::vector<std::uint8_t> good = deflate_bytes(plain);
+    const std::vector<std::uint8_t> good = testing::zlib_of(plain);
     std::vector<std::uint8_t> corrupt = good;
     corrupt[good.size() / 2] ^= 0x5A;
     std::vector<std::uint8_t> bad_checksum = good;
@@ -47,7 +38,7 @@ TEST(Inflate, AcceptsOnlyCompleteStreamsWithinTheLimit) {
     const std::vector<Case> cases{
         {"complete", good, kMaxInflated, nullptr},
         {"exactly the limit", good, plain.size(), nullptr},
-        {"empty payload stream", deflate_bytes({}), kMaxInflated, nullptr},
+        {"empty payload stream", testing::zlib_of({}), kMaxInflated, nullptr},
         {"one byte over the limit", good, plain.size() - 1, "inflated payload over"},
         {"truncated", {good.begin(), good.end() - 9}, kMaxInflated, "truncated zlib stream"},
         {"header only", {good.begin(), good.begin() + 2}, kMaxInflated, "truncated zlib stream"},
@@ -75,7 +66,7 @@ TEST(Inflate, AcceptsOnlyCompleteStreamsWithinTheLimit) {
 
 TEST(Inflate, ABombStopsAtTheLimitWithoutInflatingItAll) {
     // 256 MiB of zeros in a few hundred KiB: refused once 64 MiB are out.
-    const std::vector<std::uint8_t> bomb = deflate_bytes(std::vector<std::uint8_t>(256u << 20, 0));
+    const std::vector<std::uint8_t> bomb = testing::zlib_of(std::vector<std::uint8_t>(256u << 20, 0));
     const InflateResult r = inflate_zlib(bomb);
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
     EXPECT_NE(std::get<std::string>(r).find("inflated payload over 67108864 bytes"), std::string::npos);
