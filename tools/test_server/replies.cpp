@@ -1,5 +1,6 @@
 #include "replies.hpp"
 
+#include <algorithm>  // min
 #include <chrono>     // the default ping time
 #include <stdexcept>  // parameter errors
 
@@ -34,6 +35,31 @@ const P* request_as(const ReplyContext& context) {
 
 Rarity next_rarity(Rarity r) {
     return r == Rarity::Legendary ? r : static_cast<Rarity>(static_cast<int>(r) + 1);
+}
+
+// The world's inventory; with "deck_size" its deck keeps only that many copies, taken
+// from its first entries (a number above the deck's own count is an error).
+PlayerInventory served_inventory(const Catalogue& w, const json& p) {
+    PlayerInventory inventory = w.inventory;
+    if (!p.contains("deck_size"))
+        return inventory;
+    const json& size = p.at("deck_size");
+    if (!size.is_number_integer() || (!size.is_number_unsigned() && size.get<std::int64_t>() < 0))
+        throw std::invalid_argument("deck_size must be a count of cards");
+    std::uint64_t keep = size.get<std::uint64_t>();
+    if (keep > card_count(inventory.deck))
+        throw std::invalid_argument("deck_size is larger than the deck's " +
+                                    std::to_string(card_count(inventory.deck)) + " cards");
+    for (auto it = inventory.deck.map.begin(); it != inventory.deck.map.end();) {
+        if (keep == 0) {
+            it = inventory.deck.map.erase(it);
+            continue;
+        }
+        it->second = std::min(it->second, keep);
+        keep -= it->second;
+        ++it;
+    }
+    return inventory;
 }
 
 Packet build(std::string_view name, const json& p, const ReplyContext& c) {
@@ -76,9 +102,9 @@ Packet build(std::string_view name, const json& p, const ReplyContext& c) {
         return OnUpdatePlayerProfile{std::move(profile)};
     }
     if (name == "InventoryOnUpdate")
-        return InventoryOnUpdate{w.inventory};
+        return InventoryOnUpdate{served_inventory(w, p)};
     if (name == "InventoryOnUpdateCompressed")
-        return InventoryOnUpdateCompressed{zlib_compress(wire::encode(w.inventory))};
+        return InventoryOnUpdateCompressed{zlib_compress(wire::encode(served_inventory(w, p)))};
     if (name == "LeaderBoardResponse")
         return LeaderBoardResponse{w.leaders};
     if (name == "MarketResponseCompressed")

@@ -9,7 +9,8 @@
 //                                    InitRequest already names the bundle's checksum)
 //   HandshakeResponse {pid, key}     HandshakeRequestError {text}
 //   ServerSettings {admin}           OnUpdatePlayerProfile {gold}
-//   InventoryOnUpdate, InventoryOnUpdateCompressed      LeaderBoardResponse
+//   InventoryOnUpdate, InventoryOnUpdateCompressed {deck_size}   (the deck cut to that
+//                                    many copies)              LeaderBoardResponse
 //   MarketResponseCompressed         MarketSellOk {lot}      MarketError {error}
 //   ResponseUpgradeCardSuccess {card, from, to}          ResponseUpgradeCardChance {chance}
 //   GameFound {id, bid_timeout}      ServerTitleMessage {kind, text}

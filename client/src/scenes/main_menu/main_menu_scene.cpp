@@ -1,14 +1,162 @@
 #include "scenes/main_menu/main_menu_scene.hpp"
 
+#include <cmath>    // truncation of window sizes
 #include <utility>  // move
+
+#include <raylib.h>  // window size, the veil
+
+#include "core/app.hpp"
+#include "scenes/main_menu/background_wall.hpp"
+#include "scenes/main_menu/menu_header.hpp"
+#include "scenes/main_menu/menu_layout.hpp"
+#include "toolkit/card_draw.hpp"
+#include "toolkit/rect.hpp"
+#include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
+namespace {
+
+// Every card of the catalogue, copied once.
+std::vector<Card> catalogue_cards(const App& app) {
+    std::vector<Card> cards;
+    cards.reserve(app.catalogue.size());
+    app.catalogue.for_each([&](const std::string&, const Card& card) { cards.push_back(card); });
+    return cards;
+}
+
+// A size truncated to two decimals, as the window system and the toolkit are compared.
+float two_decimals(float v) {
+    return std::trunc(v * 100.0f) / 100.0f;
+}
+
+Rect screen_rect() {
+    const Point size = rl().screen_size;
+    return Rect{0.0f, 0.0f, size.x, size.y};
+}
+
+bool all_stages_loaded(const GlobalState& state) {
+    for (const std::uint8_t stage :
+         {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings}) {
+        if (!state.loaded_stages.contains(stage))
+            return false;
+    }
+    return true;
+}
+
+std::string shown_text(const RlBackend& backend, const MenuText& text) {
+    return text.translate ? backend.trans(text.text) : text.text;
+}
+
+void draw_description(RlBackend& backend, const MenuRow& row) {
+    if (!row.entry.description)
+        return;
+    backend.gui_render_entity(
+        RlBackend::gui_text(backend.gui_layer, row.description_size,
+                            shown_text(backend, *row.entry.description), row.description_color, 0.0f),
+        false, false, row.description_at.x, row.description_at.y, row.description_height);
+}
+
+void run_action(App& app, ServiceContainer& services, const MenuAction& action) {
+    if (const auto* target = std::get_if<AppState>(&action)) {
+        app.set_app_state(*target);
+    } else {
+        std::get<MenuOperation>(action)(services);
+    }
+}
+
+}  // namespace
+
 MainMenuScene::MainMenuScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
-void MainMenuScene::update(float) {}
+void MainMenuScene::update(float dt) {
+    if (wall_outdated())
+        regenerate();
+    launch_when_due();
+    fill_vacant_slot();
+    auto list = cards.lock();
+    for (RenderCard& card : *list)
+        card.animation.tick(card.pos, card.rotation, card.scale, dt);
+    wall_drop_departed(*list);
+}
 
-void MainMenuScene::render() {}
+bool MainMenuScene::wall_outdated() {
+    if (cards.lock()->empty() && all_stages_loaded(services->get<App>()->get_state()))
+        return true;
+    const Point held = rl().screen_size;
+    return two_decimals(static_cast<float>(GetScreenWidth())) != two_decimals(held.x) ||
+           two_decimals(static_cast<float>(GetScreenHeight())) != two_decimals(held.y) || IsWindowResized();
+}
+
+void MainMenuScene::launch_when_due() {
+    if (!wall_launch_due(*last_launch.lock(), std::chrono::system_clock::now()))
+        return;
+    auto list = cards.lock();
+    if (const auto left = wall_launch(*list, screen_rect().random_outside()))
+        vacant_slots.lock()->push_back(*left);
+    *last_launch.lock() = std::chrono::system_clock::now();
+}
+
+void MainMenuScene::fill_vacant_slot() {
+    auto slots = vacant_slots.lock();
+    if (slots->empty())
+        return;
+    const Point slot = slots->front();
+    slots->pop_front();
+    // With an empty catalogue the place stays empty; the wall is rebuilt once cards exist.
+    auto card = get_random_card(*services, slot.x, slot.y);
+    if (!card)
+        return;
+    wall_fly_in(*card, screen_rect().random_outside(), slot);
+    cards.lock()->push_back(std::move(*card));
+}
+
+void MainMenuScene::render() {
+    auto app = services->get<App>();
+    const GlobalState state = app->get_state();
+    RlBackend& backend = rl();
+
+    {
+        const auto list = cards.lock();
+        for (const RenderCard& card : *list)
+            render_card(backend, card);
+    }
+    DrawRectangleRec(Rectangle{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y},
+                     Color{0, 0, 0, kWallOverlayAlpha});
+
+    const std::shared_ptr<const PlayerProfile> profile = *app->profile.lock();
+    if (profile)
+        render_menu_header(backend, *profile);
+
+    const std::uint32_t layer = backend.gui_layer;
+    const bool main_list = is_state<app_state::MainMenu>(state.app_state);
+    for (const MenuRow& row : menu_layout(state.app_state, state.online_count)) {
+        GuiEntity button = RlBackend::gui_big_button_no_border(layer, backend.trans(row.entry.title_key));
+        bool pressed = false;
+        if (main_list) {
+            const std::vector<GuiEntity> entities{
+                GuiEntity{
+                    GuiEntity::Texture{row.entry.icon.value_or(""), Point{kMenuIconSize, kMenuIconSize}, {}}},
+                GuiEntity{GuiEntity::Spacer{kMenuIconGap}},
+                std::move(button),
+            };
+            pressed = backend.gui_render_entities(entities, false, row.row_at.x, row.row_at.y, kMenuRowHeight)
+                          .back()
+                          .result.clicked();
+        } else {
+            pressed =
+                backend
+                    .gui_render_entity(button, false, false, row.button_at.x, row.button_at.y, kMenuRowHeight)
+                    .result.clicked();
+        }
+        draw_description(backend, row);
+        if (pressed) {
+            run_action(*app, *services, row.entry.action);
+            if (main_list)
+                break;
+        }
+    }
+}
 
 bool MainMenuScene::is_applied(const AppState& state) const {
     return is_state<app_state::MainMenu>(state) || is_state<app_state::PvpSelect>(state) ||
@@ -16,7 +164,22 @@ bool MainMenuScene::is_applied(const AppState& state) const {
 }
 
 void MainMenuScene::regenerate() {
-    cards.lock()->clear();
+    const WallLayout layout = wall_layout(rl().screen_size);
+    const std::vector<Card> catalogue = catalogue_cards(*services->get<App>());
+    auto list = cards.lock();
+    list->clear();
+    for (const Point slot : layout.slots) {
+        if (auto card = wall_random_card(catalogue, slot, layout.scale))
+            list->push_back(std::move(*card));
+    }
+}
+
+float MainMenuScene::get_scale() {
+    return wall_card_scale(rl().screen_size.x);
+}
+
+std::optional<RenderCard> MainMenuScene::get_random_card(const ServiceContainer& registry, float x, float y) {
+    return wall_random_card(catalogue_cards(*registry.get<App>()), Point{x, y}, get_scale());
 }
 
 }  // namespace quillfen

@@ -1,12 +1,19 @@
-// main_menu_scene: the main menu: the backdrop of falling catalogue cards, the match picker
-// (player, random player, bot difficulty, bot deck kind), the gallery, options, inventory
-// and market entries and the online count.
-// Depends on: core/scene, services/service_container, toolkit/render_card, toolkit/point.
+// main_menu_scene: the main menu: the wall of catalogue cards that fly off and in behind a
+// dark veil, the header with the player's profile, and the button list of the current
+// state: the main entries with the online count (MainMenu), the match kind (PvpSelect),
+// the bot difficulty (BotDifficultySelect) and the bot deck kind (BotDeckTypeSelect).
+// Buttons change the state only through App::alter_state, which makes the deck check and
+// sends the search and market requests; the leaders entry sends LeaderBoardRequest.
+// Main thread only: App drives update and render, and calls regenerate on a resize.
+// Lock order within one update: cards, then vacant_slots (each also taken alone).
+// Depends on: core/scene, core/app, services/service_container, toolkit (cards, GUI),
+//             scenes/main_menu/background_wall, menu_layout, menu_header.
 #pragma once
 
 #include <chrono>       // the last launch
 #include <deque>        // vacant slots
 #include <memory>       // shared handles
+#include <optional>     // no card from an empty catalogue
 #include <string_view>  // the service path
 #include <vector>       // background cards
 
@@ -30,15 +37,21 @@ class MainMenuScene final : public Scene {
     // The scene in its initial state; looks nothing up.
     explicit MainMenuScene(std::shared_ptr<ServiceContainer> services);
 
-    // Advances the scene by dt seconds.
+    // Rebuilds the wall when due, launches a card every few seconds, brings in the
+    // replacement, moves the cards by dt seconds and drops one that has left.
     void update(float dt) override;
-    // Draws the scene.
+    // Draws the wall, the veil, the header and the buttons, and acts on a pressed button.
     void render() override;
     // True for MainMenu, PvpSelect, BotDifficultySelect and BotDeckTypeSelect.
     bool is_applied(const AppState& state) const override;
 
-    // Empties the backdrop and fills it again for the current screen size (main thread).
+    // Empties the wall and covers the toolkit's screen size again with random cards.
     void regenerate();
+
+    // The wall's card scale for the toolkit's screen width.
+    static float get_scale();
+    // A new wall card centred at (x, y) from App's catalogue; nothing while it is empty.
+    static std::optional<RenderCard> get_random_card(const ServiceContainer& services, float x, float y);
 
     std::shared_ptr<ServiceContainer> services;
     // The background cards, drawn in list order.
@@ -47,6 +60,14 @@ class MainMenuScene final : public Scene {
     Guarded<std::chrono::system_clock::time_point> last_launch;
     // Places left by departing cards, waiting for a replacement.
     Guarded<std::deque<Point>> vacant_slots;
+
+  private:
+    // True when the wall must be rebuilt this frame.
+    bool wall_outdated();
+    // The launch step: a card leaves when the clock says so.
+    void launch_when_due();
+    // The replacement of the oldest vacant place.
+    void fill_vacant_slot();
 };
 
 }  // namespace quillfen
