@@ -6,8 +6,8 @@ namespace quillfen::test_server {
 
 namespace {
 
-Card make_card(std::string id, Rarity rarity, std::int64_t attack, std::int64_t debuff,
-               CardKinds kinds, bool listed) {
+Card make_card(std::string id, Rarity rarity, std::int64_t attack, std::int64_t debuff, CardKinds kinds,
+               bool listed) {
     Card card;
     card.id = std::move(id);
     card.rarity = rarity;
