@@ -47,7 +47,7 @@ std::vector<std::string> collect_arguments(int argc, char** argv) {
     return args;
 }
 
-std::shared_ptr<App> register_client_services(const std::shared_ptr<ServiceContainer>& services) {
+void register_connection_and_scenes(const std::shared_ptr<ServiceContainer>& services) {
     register_new<NetworkManager>(services);
     register_new<MainMenuScene>(services);
     register_new<MarketScene>(services);
@@ -56,6 +56,10 @@ std::shared_ptr<App> register_client_services(const std::shared_ptr<ServiceConta
     register_new<AuthScene>(services);
     register_new<PvpScene>(services);
     register_new<WikiScene>(services);
+}
+
+std::shared_ptr<App> register_client_services(const std::shared_ptr<ServiceContainer>& services) {
+    register_connection_and_scenes(services);
     return services->register_with_startup<App>();
 }
 

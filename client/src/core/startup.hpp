@@ -34,6 +34,9 @@ inline constexpr float kStartVolume = 0.3f;
 // The process arguments as texts; one that is not UTF-8 stops the process.
 std::vector<std::string> collect_arguments(int argc, char** argv);
 
+// Registers the connection and the seven scenes in start-up's order (App looks them up).
+void register_connection_and_scenes(const std::shared_ptr<ServiceContainer>& services);
+
 // Registers the connection and the seven scenes, then builds, registers and starts App.
 std::shared_ptr<App> register_client_services(const std::shared_ptr<ServiceContainer>& services);
 

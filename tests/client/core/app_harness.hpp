@@ -10,6 +10,7 @@
 #include <vector>   // packets
 
 #include "core/app.hpp"
+#include "core/startup.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "network/socket_pair.hpp"
@@ -24,14 +25,7 @@ namespace quillfen::testing {
 
 // Registers the connection service and the seven scenes in start-up's order.
 inline void register_services(const std::shared_ptr<ServiceContainer>& services) {
-    services->register_service(std::make_shared<NetworkManager>(services));
-    services->register_service(std::make_shared<MainMenuScene>(services));
-    services->register_service(std::make_shared<MarketScene>(services));
-    services->register_service(std::make_shared<OptionsScene>(services));
-    services->register_service(std::make_shared<InventoryScene>(services));
-    services->register_service(std::make_shared<AuthScene>(services));
-    services->register_service(std::make_shared<PvpScene>(services));
-    services->register_service(std::make_shared<WikiScene>(services));
+    register_connection_and_scenes(services);
 }
 
 // A catalogue card.

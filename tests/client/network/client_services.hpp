@@ -12,6 +12,7 @@
 
 #include "core/app.hpp"
 #include "core/scratch_dir.hpp"
+#include "core/startup.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "scenes/gallery/wiki_scene.hpp"
@@ -27,17 +28,10 @@ namespace quillfen::testing {
 struct ClientServices {
     explicit ClientServices(std::vector<std::string> args = {"quillfen"})
         : services(ServiceContainer::create(std::move(args))) {
-        network = std::make_shared<NetworkManager>(services);
+        register_connection_and_scenes(services);
+        network = services->get<NetworkManager>();
         network->files.assets = AssetsCachePaths::in(dir.path());
         network->files.config = dir / "cfg";
-        services->register_service(network);
-        services->register_service(std::make_shared<MainMenuScene>(services));
-        services->register_service(std::make_shared<MarketScene>(services));
-        services->register_service(std::make_shared<OptionsScene>(services));
-        services->register_service(std::make_shared<InventoryScene>(services));
-        services->register_service(std::make_shared<AuthScene>(services));
-        services->register_service(std::make_shared<PvpScene>(services));
-        services->register_service(std::make_shared<WikiScene>(services));
         app = std::make_shared<App>(services);
         services->register_service(app);
     }
