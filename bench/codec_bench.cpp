@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/player_inventory.hpp"
+#include "game/player_inventory.hpp"
 #include "protocol/bincode.hpp"
 
 namespace {

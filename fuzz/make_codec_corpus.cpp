@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/player_inventory.hpp"
 #include "model/market_lot.hpp"
-#include "model/player_inventory.hpp"
 #include "protocol/bincode.hpp"
 
 namespace {

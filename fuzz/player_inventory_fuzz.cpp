@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "model/player_inventory.hpp"
+#include "game/player_inventory.hpp"
 #include "protocol/bincode.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

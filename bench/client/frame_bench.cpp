@@ -19,12 +19,12 @@
 #include <benchmark/benchmark.h>
 #include <raylib.h>
 
-#include "core/app.hpp"
-#include "core/frame_loop.hpp"
-#include "core/startup.hpp"
-#include "core/wooden_table.hpp"
+#include "core/app/app.hpp"
+#include "core/app/frame_loop.hpp"
+#include "core/overlays/wooden_table.hpp"
 #include "lib/log.hpp"
 #include "services/service_container.hpp"
+#include "startup/startup.hpp"
 #include "toolkit/card_draw.hpp"
 #include "toolkit/card_face.hpp"
 #include "toolkit/rl_backend.hpp"

@@ -12,10 +12,10 @@
 #include <tuple>    // leader board rows
 #include <vector>   // lists
 
+#include "game/player_inventory.hpp"
 #include "model/card.hpp"
 #include "model/craft_item.hpp"
 #include "model/market_lot.hpp"
-#include "model/player_inventory.hpp"
 #include "model/player_profile.hpp"
 
 namespace quillfen::test_server {

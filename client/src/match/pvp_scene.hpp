@@ -1,6 +1,7 @@
 // pvp_scene: PvpScene, the match scene: the match in progress from the first bid to the
-// final result. The connection thread only appends copies of match packets to net_queue;
-// the main thread drains it each frame and owns everything else.
+// final result. The connection thread only appends copies of match packets to the
+// MatchInbox (core/scene_inboxes); the main thread drains it each frame and owns
+// everything else.
 // Depends on: core/scene, match/pvp_state, messages/packet, services/service_container,
 //             toolkit/loader, toolkit/animation.
 #pragma once
@@ -52,8 +53,6 @@ class PvpScene final : public Scene {
     // The waiting indicator of the bid window.
     Guarded<std::optional<Loader>> bid_loader;
     Guarded<std::vector<CoinSprite>> coins;
-    // Match packets from the connection, oldest first.
-    Guarded<std::deque<Packet>> net_queue;
     // A hand card is held by the mouse (main thread only).
     bool dragging = false;
 };

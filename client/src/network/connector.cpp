@@ -4,9 +4,9 @@
 #include <utility>  // move
 #include <variant>  // connect results
 
-#include "core/app.hpp"
-#include "core/assets_cache.hpp"
-#include "core/global_state.hpp"
+#include "core/app/app.hpp"
+#include "core/app/global_state.hpp"
+#include "core/files/assets_cache.hpp"
 #include "lib/fatal.hpp"
 #include "lib/log.hpp"
 #include "network/network_manager.hpp"

@@ -13,8 +13,8 @@
 // locked from storing the new connection until both are written. A lost connection clears
 // `connected` and removes the loading stages that the server must send again (connected,
 // init response, server settings). Records carry the target "client::network".
-// Depends on: network/network_manager, network/read_loop, network/socket_io, core/app
-//             (alter_state), core/assets_cache (the checksum), services/service_container.
+// Depends on: network/network_manager, network/read_loop, network/socket_io, core/app/app
+//             (alter_state), core/files/assets_cache (the checksum), services/service_container.
 #pragma once
 
 #include <chrono>    // timings
@@ -22,8 +22,8 @@
 #include <memory>    // shared handles
 #include <optional>  // identity parts
 
-#include "core/local_config.hpp"
-#include "core/server_address.hpp"
+#include "core/files/local_config.hpp"
+#include "core/files/server_address.hpp"
 #include "model/id.hpp"
 #include "model/login_key.hpp"
 #include "services/service_container.hpp"

@@ -1,8 +1,9 @@
 // dispatch: NetworkManager::on_server_message, what every packet from the server does.
 // One visitor, one case per packet kind handled in place; every other kind is copied
-// onto the match scene's queue. Runs on the connector thread only, one packet at a time;
-// lock order as in core/app.hpp (state before inventory and events; the inventory
-// scene's upgrade card before App's inventory). Data from the server never stops the
+// onto the match's inbox. What belongs to a scene goes to its inbox (core/scene_inboxes),
+// found by type. Runs on the connector thread only, one packet at a time; lock order as
+// in core/app/app.hpp (state before inventory and events; the inventory inbox's upgrade
+// card before App's inventory). Data from the server never stops the
 // client: a payload that does not inflate or decode, or names a card or item the
 // catalogue does not hold, is logged and skipped.
 #include <algorithm>  // stable_sort
@@ -13,19 +14,17 @@
 #include <variant>    // visiting packets
 #include <vector>     // copies
 
-#include "core/app.hpp"
-#include "core/app_event.hpp"
-#include "core/assets_cache.hpp"
-#include "core/local_config.hpp"
-#include "core/notice.hpp"
+#include "core/app/app.hpp"
+#include "core/app/app_event.hpp"
+#include "core/app/notice.hpp"
+#include "core/files/assets_cache.hpp"
+#include "core/files/local_config.hpp"
+#include "core/scene_inboxes.hpp"
 #include "lib/log.hpp"
-#include "match/pvp_scene.hpp"
 #include "network/connector.hpp"
 #include "network/inflate.hpp"
 #include "network/network_manager.hpp"
 #include "protocol/bincode.hpp"
-#include "scenes/inventory/inventory_scene.hpp"
-#include "scenes/market/market_scene.hpp"
 #include "toolkit/animation.hpp"
 #include "toolkit/render_craft_item.hpp"
 #include "wire/wire_error.hpp"
@@ -203,19 +202,19 @@ struct Dispatcher {
         auto lots = unpack<std::vector<MarketLot>>("MarketResponseCompressed", p.zlib);
         if (!lots)
             return;
-        auto market = network.services->get<MarketScene>();
+        auto market = network.services->get<MarketInbox>();
         market->goods.lock()->swap(*lots);
     }
 
     void operator()(const packet::MarketBuyOk&) const { push_sound(app, 1.0f, "gui_buy"); }
 
     void operator()(const packet::MarketError& p) const {
-        auto market = network.services->get<MarketScene>();
+        auto market = network.services->get<MarketInbox>();
         *market->error.lock() = p.error;
     }
 
     void operator()(const packet::ResponseUpgradeCardSuccess& p) const {
-        auto scene = network.services->get<InventoryScene>();
+        auto scene = network.services->get<InventoryInbox>();
         push_sound(app, 1.5f, "gui_levelup");
         {
             auto held = scene->upgrade_card.lock();
@@ -245,25 +244,25 @@ struct Dispatcher {
     }
 
     void operator()(const packet::ResponseUpgradeCardFail&) const {
-        auto scene = network.services->get<InventoryScene>();
+        auto scene = network.services->get<InventoryInbox>();
         push_sound(app, 0.3f, "gui_fail");
         *scene->upgrade_amount.lock() = 0;
         *scene->upgrade_chance.lock() = 0.0f;
     }
 
     void operator()(const packet::ResponseUpgradeCardChance& p) const {
-        auto scene = network.services->get<InventoryScene>();
+        auto scene = network.services->get<InventoryInbox>();
         *scene->upgrade_chance.lock() = p.chance;
     }
 
-    // Every other kind belongs to the match scene, which applies or drops it on the main thread.
+    // Every other kind belongs to the match, which applies or drops it on the main thread.
     template <typename P>
     void operator()(const P& p) const {
-        auto scene = network.services->get<PvpScene>();
+        auto match = network.services->get<MatchInbox>();
         Packet copy{p};
         if constexpr (std::is_same_v<P, packet::GameFound>)
             app.set_app_state(app_state::Pvp{});
-        scene->net_queue.lock()->push_back(std::move(copy));
+        match->queue.lock()->push_back(std::move(copy));
     }
 };
 

@@ -1,6 +1,6 @@
 // NetworkManager::listen: the start-up step that hands the connection to its own thread.
-#include "core/app.hpp"
-#include "core/server_address.hpp"
+#include "core/app/app.hpp"
+#include "core/files/server_address.hpp"
 #include "network/network_manager.hpp"
 
 namespace quillfen {

@@ -12,24 +12,26 @@ namespace quillfen {
 NetworkManager::NetworkManager(std::shared_ptr<ServiceContainer> registry)
     : services(std::move(registry)), socket(std::make_shared<SocketCell>(kNoSocket)) {}
 
-void NetworkManager::send(const Packet& packet) {
+bool NetworkManager::send(const Packet& packet) {
     auto fd = socket->lock();
     if (*fd == kNoSocket)
-        return;
-    send_locked(*fd, packet);
+        return false;
+    return send_locked(*fd, packet);
 }
 
-void NetworkManager::send_locked(int& fd, const Packet& packet) {
+bool NetworkManager::send_locked(int& fd, const Packet& packet) {
     const std::vector<std::uint8_t> frame = protocol::BinCode{}.encode(std::span{&packet, 1});
     if (frame.empty())
-        return;
+        return false;
     if (const int error = net::send_all(fd, frame); error != 0) {
         log::error(kNetworkTarget, "Error sending message: {}", net::send_error_text(error));
         // Part of a frame may be on the wire: the stream is unusable, end the connection.
         net::shut_down_socket(fd);
         net::close_socket(fd);
         fd = kNoSocket;
+        return false;
     }
+    return true;
 }
 
 }  // namespace quillfen

@@ -1,18 +1,21 @@
 // network_manager: NetworkManager, the service that owns the client's one connection to
 // the game server: listen() starts the connector thread (connector.hpp), send() writes
 // one packet synchronously, on_server_message() applies one received packet (dispatch.cpp).
+// It is the client's Outbox and LinkStatus: start-up registers it under both types, and
+// every layer above sends and reads the connection's state through them.
 //
 // `socket` is the cell that send() writes to: a descriptor under its own lock, -1 while
 // there is no connection. The connector fills it with its own duplicate of each new
 // connection and closes and empties it when the connection ends. send() holds the cell's
 // lock while it frames and writes one packet, so frames of concurrent senders never
 // interleave; it takes no other lock. Callers may hold App's state or inventory lock
-// (lock order: see core/app.hpp; the socket is always innermost). Without a connection a
+// (lock order: see core/app/app.hpp; the socket is always innermost). Without a connection a
 // packet is dropped silently. Every frame is written whole or not at all: a write that
 // fails or passes the send time-out is logged and ends the connection (the read loop then
 // sees it closed and the connector's reconnect policy applies).
-// Depends on: messages/packet, protocol/bincode (framing), services/service_container,
-//             core/server_address, core/assets_cache, core/local_config (file paths),
+// Depends on: core/outbox, core/link_status (what it implements), messages/packet,
+//             protocol/bincode (framing), services/service_container,
+//             core/files/server_address, core/files/assets_cache, core/files/local_config (file paths),
 //             lib/guarded (the cell), lib/log, network/socket_io.
 #pragma once
 
@@ -23,9 +26,11 @@
 #include <memory>       // shared handles
 #include <string_view>  // the service path
 
-#include "core/assets_cache.hpp"
-#include "core/local_config.hpp"
-#include "core/server_address.hpp"
+#include "core/files/assets_cache.hpp"
+#include "core/files/local_config.hpp"
+#include "core/files/server_address.hpp"
+#include "core/link_status.hpp"
+#include "core/outbox.hpp"
 #include "lib/guarded.hpp"
 #include "messages/packet.hpp"
 #include "services/service_container.hpp"
@@ -54,7 +59,7 @@ struct NetworkFiles {
     std::filesystem::path config{kLocalConfigFile};
 };
 
-class NetworkManager {
+class NetworkManager final : public Outbox, public LinkStatus {
   public:
     static constexpr std::string_view kServicePath = "client::network::NetworkManager";
 
@@ -65,9 +70,10 @@ class NetworkManager {
     // "key" arguments) and starts the connector thread, detached; returns at once.
     void listen(const SocketAddress& address);
 
-    // Frames the packet alone and writes it whole to the connection; drops it without a
-    // connection; a failed write gives "Error sending message: <error>" and ends the connection.
-    void send(const Packet& packet);
+    // Frames the packet alone and writes it whole to the connection (true); drops it
+    // without a connection (false); a failed write gives "Error sending message: <error>",
+    // ends the connection and returns false.
+    bool send(const Packet& packet) override;
 
     // Start-up step: listen() with App's server_ip and port 63444.
     void listen();
@@ -76,20 +82,16 @@ class NetworkManager {
     void on_server_message(const Packet& packet);
 
     // Writes one packet's frame to the descriptor whose cell the caller holds locked;
-    // on failure logs, shuts the connection down, closes it and empties the cell.
-    static void send_locked(int& fd, const Packet& packet);
+    // on failure logs, shuts the connection down, closes it, empties the cell and returns false.
+    static bool send_locked(int& fd, const Packet& packet);
 
     std::shared_ptr<ServiceContainer> services;
     // The connection send() writes to (shared with the connector thread).
     std::shared_ptr<SocketCell> socket;
-    // Last round trip in milliseconds.
-    std::atomic<std::int64_t> ping{0};
     // Connection attempts made by this process, successful ones included.
     std::atomic<std::int32_t> attempts{0};
     // The connector tries again only while this is set.
     std::atomic<bool> reconnect{true};
-    // Set while a connection is established.
-    std::atomic<bool> connected{false};
     // Where the assets cache and the local configuration live.
     NetworkFiles files;
     // The send time-out given to every new connection.

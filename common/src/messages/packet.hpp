@@ -20,6 +20,7 @@
 #include <vector>   // payload lists
 
 #include "game/game_result.hpp"
+#include "game/player_inventory.hpp"
 #include "messages/chat_message.hpp"
 #include "messages/game_found_message.hpp"
 #include "messages/game_messages.hpp"
@@ -35,7 +36,6 @@
 #include "model/id.hpp"
 #include "model/login_key.hpp"
 #include "model/market_error.hpp"
-#include "model/player_inventory.hpp"
 #include "model/player_profile.hpp"
 #include "model/rarity.hpp"
 #include "wire/codec.hpp"  // the packet codec declaration

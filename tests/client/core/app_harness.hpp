@@ -9,8 +9,7 @@
 #include <utility>  // moves
 #include <vector>   // packets
 
-#include "core/app.hpp"
-#include "core/startup.hpp"
+#include "core/app/app.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "network/socket_pair.hpp"
@@ -20,6 +19,7 @@
 #include "scenes/main_menu/main_menu_scene.hpp"
 #include "scenes/market/market_scene.hpp"
 #include "scenes/options/options_scene.hpp"
+#include "startup/startup.hpp"
 
 namespace quillfen::testing {
 
@@ -42,7 +42,7 @@ struct AppHarness {
     AppHarness() {
         services = ServiceContainer::create({"prog"});
         register_services(services);
-        app = std::make_shared<App>(services);
+        app = std::make_shared<App>(services, client_scenes(*services));
         services->register_service(app);
         network = services->get<NetworkManager>();
         pair.attach(*network);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app_harness.hpp"
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {

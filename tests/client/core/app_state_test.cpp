@@ -1,4 +1,4 @@
-#include "core/app_state.hpp"
+#include "core/app/app_state.hpp"
 
 #include <gtest/gtest.h>
 

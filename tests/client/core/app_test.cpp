@@ -1,4 +1,4 @@
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +216,7 @@ class AppStartup : public ::testing::Test {
 
     std::shared_ptr<App> start(std::vector<std::string> args) {
         auto services = ServiceContainer::create(std::move(args));
-        testing::register_services(services);
-        return services->register_with_startup<App>();
+        return register_client_services(services);
     }
 
     ScratchDir dir_;
@@ -288,8 +287,7 @@ TEST(AppStartupDeathTest, UnresolvableAddressesStopTheProcess) {
             {
                 log::install(log::Level::Trace, log_path);
                 auto services = ServiceContainer::create({"prog", c.arg});
-                testing::register_services(services);
-                services->register_with_startup<App>();
+                register_client_services(services);
             },
             ::testing::ExitedWithCode(1), "");
         const std::string records = testing::file_text(log_path);

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/debug_overlay.hpp"
-#include "core/status_line.hpp"
-#include "core/title_label.hpp"
-#include "core/tooltip.hpp"
-#include "core/wooden_table.hpp"
+#include "core/overlays/debug_overlay.hpp"
+#include "core/overlays/status_line.hpp"
+#include "core/overlays/title_label.hpp"
+#include "core/overlays/tooltip.hpp"
+#include "core/overlays/wooden_table.hpp"
 
 namespace quillfen {
 namespace {

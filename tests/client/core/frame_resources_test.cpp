@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
-#include "core/assets_bundle.hpp"
-#include "core/cursor.hpp"
-#include "core/scene_windows.hpp"
+#include "core/files/assets_bundle.hpp"
+#include "core/overlays/cursor.hpp"
+#include "core/overlays/scene_windows.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {

@@ -1,4 +1,4 @@
-#include "core/local_inventory.hpp"
+#include "core/app/local_inventory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/local_config.hpp"
+#include "core/files/local_config.hpp"
 #include "core/scratch_dir.hpp"
 #include "e2e/window_close.hpp"
 

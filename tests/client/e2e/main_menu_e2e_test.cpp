@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.hpp"
+#include "core/app/app_state.hpp"
 #include "core/scratch_dir.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
 #include "toolkit/rect.hpp"

@@ -10,9 +10,8 @@
 #include <thread>      // sleeping
 #include <vector>      // arguments
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "core/scratch_dir.hpp"
-#include "core/startup.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "scenes/gallery/wiki_scene.hpp"
@@ -22,6 +21,7 @@
 #include "scenes/market/market_scene.hpp"
 #include "scenes/options/options_scene.hpp"
 #include "services/service_container.hpp"
+#include "startup/startup.hpp"
 
 namespace quillfen::testing {
 
@@ -32,7 +32,7 @@ struct ClientServices {
         network = services->get<NetworkManager>();
         network->files.assets = AssetsCachePaths::in(dir.path());
         network->files.config = dir / "cfg";
-        app = std::make_shared<App>(services);
+        app = std::make_shared<App>(services, client_scenes(*services));
         services->register_service(app);
     }
 

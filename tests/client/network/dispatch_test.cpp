@@ -9,6 +9,7 @@
 #include <set>
 
 #include "client_services.hpp"
+#include "core/scene_inboxes.hpp"
 #include "loopback_server.hpp"
 #include "network/connector.hpp"
 #include "network/socket_io.hpp"
@@ -76,7 +77,7 @@ void upgrading(ClientServices& s, Rarity rarity) {
     }
     Card held = card_of("knight");
     held.rarity = rarity;
-    auto scene = s.services->get<InventoryScene>();
+    auto scene = s.services->get<InventoryInbox>();
     *scene->upgrade_card.lock() = RenderCard{Id{"u"}, held};
     *scene->upgrade_amount.lock() = 40;
     *scene->upgrade_chance.lock() = 0.5f;
@@ -90,7 +91,7 @@ std::multiset<Rarity> deck_rarities(ClientServices& s) {
 }
 
 void upgrade_reset(ClientServices& s) {
-    auto scene = s.services->get<InventoryScene>();
+    auto scene = s.services->get<InventoryInbox>();
     EXPECT_EQ(*scene->upgrade_amount.lock(), 0);
     EXPECT_EQ(*scene->upgrade_chance.lock(), 0.0f);
     EXPECT_TRUE(has_sound(*s.app, "gui_levelup", 1.5f));
@@ -349,16 +350,16 @@ const std::vector<Case>& cases() {
                  testing::zlib_of(wire::encode(std::vector{lot("l1"), lot("l2")}))}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketScene>()->goods.lock(), (std::vector{lot("l1"), lot("l2")}));
+             EXPECT_EQ(*s.services->get<MarketInbox>()->goods.lock(), (std::vector{lot("l1"), lot("l2")}));
          }},
         {"MarketResponseCompressed that is a bomb changes nothing",
-         [](ClientServices& s) { *s.services->get<MarketScene>()->goods.lock() = {lot("kept")}; },
+         [](ClientServices& s) { *s.services->get<MarketInbox>()->goods.lock() = {lot("kept")}; },
          [] {
              return Packet{
                  packet::MarketResponseCompressed{testing::zlib_of(std::vector<std::uint8_t>(65u << 20, 0))}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketScene>()->goods.lock(), std::vector{lot("kept")});
+             EXPECT_EQ(*s.services->get<MarketInbox>()->goods.lock(), std::vector{lot("kept")});
              EXPECT_NE(s.dir.records().find(
                            "MarketResponseCompressed: payload does not inflate: inflated payload over"),
                        std::string::npos);
@@ -367,7 +368,7 @@ const std::vector<Case>& cases() {
          [](ClientServices& s) { EXPECT_TRUE(has_sound(*s.app, "gui_buy", 1.0f)); }},
         {"MarketError", nullptr, [] { return Packet{packet::MarketError{quillfen::MarketError::NoSeller}}; },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketScene>()->error.lock(), quillfen::MarketError::NoSeller);
+             EXPECT_EQ(*s.services->get<MarketInbox>()->error.lock(), quillfen::MarketError::NoSeller);
          }},
         {"ResponseUpgradeCardSuccess upgrades the held card and one deck copy",
          [](ClientServices& s) { upgrading(s, Rarity::Normal); },
@@ -375,7 +376,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryScene>()->upgrade_card.lock())->card.rarity, Rarity::Rare);
+             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity, Rarity::Rare);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Rare}));
              upgrade_reset(s);
          }},
@@ -385,7 +386,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"dragon", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryScene>()->upgrade_card.lock())->card.rarity,
+             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity,
                        Rarity::Normal);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
              upgrade_reset(s);
@@ -396,7 +397,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryScene>()->upgrade_card.lock())->card.rarity, Rarity::Epic);
+             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity, Rarity::Epic);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
              upgrade_reset(s);
          }},
@@ -409,13 +410,13 @@ const std::vector<Case>& cases() {
          [] { return Packet{packet::ResponseUpgradeCardFail{}}; },
          [](ClientServices& s) {
              EXPECT_TRUE(has_sound(*s.app, "gui_fail", 0.3f));
-             EXPECT_EQ(*s.services->get<InventoryScene>()->upgrade_amount.lock(), 0);
-             EXPECT_EQ(*s.services->get<InventoryScene>()->upgrade_chance.lock(), 0.0f);
+             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_amount.lock(), 0);
+             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_chance.lock(), 0.0f);
          }},
         {"ResponseUpgradeCardChance", nullptr,
          [] { return Packet{packet::ResponseUpgradeCardChance{0.25f}}; },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<InventoryScene>()->upgrade_chance.lock(), 0.25f);
+             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_chance.lock(), 0.25f);
          }},
     };
     return table;
@@ -430,7 +431,7 @@ TEST(Dispatch, EveryPacketHandledInPlaceChangesWhatItShould) {
         const Packet p = c.packet();
         s.network->on_server_message(p);
         c.check(s);
-        EXPECT_TRUE(s.services->get<PvpScene>()->net_queue.lock()->empty());
+        EXPECT_TRUE(s.services->get<MatchInbox>()->queue.lock()->empty());
     }
 }
 
@@ -451,7 +452,7 @@ TEST(Dispatch, EveryOtherKindIsCopiedOntoTheMatchQueueInOrder) {
         forwarded.push_back(p);
     }
     EXPECT_EQ(forwarded.size(), 40u);
-    const auto queue = s.services->get<PvpScene>()->net_queue.lock();
+    const auto queue = s.services->get<MatchInbox>()->queue.lock();
     EXPECT_EQ(std::vector<Packet>(queue->begin(), queue->end()), forwarded);
     EXPECT_TRUE(is_state<app_state::Pvp>(s.app->get_state().app_state));  // GameFound
 }
@@ -463,7 +464,7 @@ TEST(Dispatch, GameFoundSetsPvpBeforeItIsQueued) {
     EXPECT_TRUE(is_state<app_state::SearchRandomGame>(s.app->get_state().app_state));
     bool pvp_when_queued = false;
     std::thread watcher{[&] {
-        testing::eventually([&] { return s.services->get<PvpScene>()->net_queue.lock()->size() == 2; });
+        testing::eventually([&] { return s.services->get<MatchInbox>()->queue.lock()->size() == 2; });
         pvp_when_queued = is_state<app_state::Pvp>(s.app->get_state().app_state);
     }};
     s.network->on_server_message(Packet{packet::GameFound{}});

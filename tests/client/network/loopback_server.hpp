@@ -18,7 +18,7 @@
 #include <string>    // addresses
 #include <vector>    // packets and bytes
 
-#include "core/server_address.hpp"
+#include "core/files/server_address.hpp"
 #include "messages/packet.hpp"
 #include "protocol/bincode.hpp"
 #include "protocol/frame_cutter.hpp"

@@ -1,5 +1,6 @@
 // inventory_scene: the inventory: deck building by drag and drop, the card and item
-// panels, card upgrades and crafting.
+// panels, card upgrades and crafting. The upgrade window's card, amount and chance live
+// in the InventoryInbox (core/scene_inboxes), which the connection also writes.
 // Depends on: core/scene, services/service_container, model/card, toolkit/render_card, toolkit/rect.
 #pragma once
 
@@ -41,12 +42,6 @@ class InventoryScene final : public Scene {
     std::shared_ptr<ServiceContainer> services;
     // The deck card being dragged out of the deck grid.
     Guarded<std::optional<RenderCard>> dragged_deck_card;
-    // The card of the upgrade window; the window is open exactly while this is set.
-    Guarded<std::optional<RenderCard>> upgrade_card;
-    // The amount chosen in the upgrade window, never below 0.
-    Guarded<std::int64_t> upgrade_amount{0};
-    // The success chance last reported by the server.
-    Guarded<float> upgrade_chance{0.0f};
     // The card whose craft window is open.
     Guarded<std::optional<Card>> craft_card;
     // The cards of the craft grid, built once.

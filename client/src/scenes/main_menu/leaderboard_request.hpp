@@ -1,6 +1,6 @@
 // leaderboard_request: the main menu's one request of its own: asking the server for the
 // leader board. The answer fills App's leader rows, which the application core shows.
-// Depends on: services/service_container, network/network_manager.
+// Depends on: services/service_container, core/outbox.
 #pragma once
 
 #include "services/service_container.hpp"
@@ -11,7 +11,7 @@ namespace quillfen {
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Sends LeaderBoardRequest through the registry's NetworkManager (dropped while offline).
+// Sends LeaderBoardRequest through the registry's Outbox (dropped while offline).
 void request_leaderboard(ServiceContainer& services);
 
 }  // namespace quillfen

@@ -5,7 +5,7 @@
 
 #include <raylib.h>  // window size, the veil
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "scenes/main_menu/background_wall.hpp"
 #include "scenes/main_menu/menu_header.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
@@ -161,6 +161,10 @@ void MainMenuScene::render() {
 bool MainMenuScene::is_applied(const AppState& state) const {
     return is_state<app_state::MainMenu>(state) || is_state<app_state::PvpSelect>(state) ||
            is_state<app_state::BotDifficultySelect>(state) || is_state<app_state::BotDeckTypeSelect>(state);
+}
+
+void MainMenuScene::on_resize() {
+    regenerate();
 }
 
 void MainMenuScene::regenerate() {

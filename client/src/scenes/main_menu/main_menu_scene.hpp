@@ -4,9 +4,9 @@
 // the bot difficulty (BotDifficultySelect) and the bot deck kind (BotDeckTypeSelect).
 // Buttons change the state only through App::alter_state, which makes the deck check and
 // sends the search and market requests; the leaders entry sends LeaderBoardRequest.
-// Main thread only: App drives update and render, and calls regenerate on a resize.
+// Main thread only: App drives update and render, and calls on_resize (regenerate) on a resize.
 // Lock order within one update: cards, then vacant_slots (each also taken alone).
-// Depends on: core/scene, core/app, services/service_container, toolkit (cards, GUI),
+// Depends on: core/scene, core/app/app, services/service_container, toolkit (cards, GUI),
 //             scenes/main_menu/background_wall, menu_layout, menu_header.
 #pragma once
 
@@ -44,6 +44,8 @@ class MainMenuScene final : public Scene {
     void render() override;
     // True for MainMenu, PvpSelect, BotDifficultySelect and BotDeckTypeSelect.
     bool is_applied(const AppState& state) const override;
+    // A new window size: regenerate.
+    void on_resize() override;
 
     // Empties the wall and covers the toolkit's screen size again with random cards.
     void regenerate();

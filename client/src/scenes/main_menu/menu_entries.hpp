@@ -2,7 +2,7 @@
 // (play, market, inventory, leaders, gallery, options, quit) and the three match pickers
 // (match kind, bot difficulty, bot deck kind). They are built afresh every frame; titles
 // and picker descriptions are translation keys.
-// Depends on: core/app_state, services/service_container.
+// Depends on: core/app/app_state, services/service_container.
 #pragma once
 
 #include <cstdint>   // the online count
@@ -11,7 +11,7 @@
 #include <variant>   // actions
 #include <vector>    // the lists
 
-#include "core/app_state.hpp"
+#include "core/app/app_state.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {

@@ -12,7 +12,7 @@
 
 #include <raylib.h>  // Color
 
-#include "core/app_state.hpp"
+#include "core/app/app_state.hpp"
 #include "scenes/main_menu/menu_entries.hpp"
 #include "toolkit/point.hpp"
 

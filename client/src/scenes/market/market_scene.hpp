@@ -1,5 +1,6 @@
 // market_scene: the market: a page of lots with sort and search, buying, and selling
-// cards and items from the inventory panels.
+// cards and items from the inventory panels. The page's lots and the last failure arrive
+// in the MarketInbox (core/scene_inboxes).
 // Depends on: core/scene, services/service_container, model/market_lot, model/market_error,
 // messages/market_messages, toolkit/render_card,
 //             toolkit/render_craft_item.
@@ -41,8 +42,6 @@ class MarketScene final : public Scene {
     bool is_applied(const AppState& state) const override;
 
     std::shared_ptr<ServiceContainer> services;
-    // The lots of the current page, in the order received (replaced whole by the connection).
-    Guarded<std::vector<MarketLot>> goods;
     // The lot whose buy confirmation is open.
     Guarded<std::optional<MarketLot>> pending_buy;
     // The card shown while a card lot's good is held down.
@@ -53,8 +52,6 @@ class MarketScene final : public Scene {
     Guarded<std::optional<SellRequestMessage>> pending_sale;
     // The listing asked for: page 0, NoSort, Desc, no search at first.
     Guarded<MarketFilter> filter;
-    // The last market failure, kept until its window is closed.
-    Guarded<std::optional<MarketError>> error;
 };
 
 }  // namespace quillfen

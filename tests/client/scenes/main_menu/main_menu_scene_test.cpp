@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "input_injection.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
@@ -27,6 +27,7 @@
 #include "scenes/main_menu/menu_layout.hpp"
 #include "scenes/market/market_scene.hpp"
 #include "scenes/options/options_scene.hpp"
+#include "startup/startup.hpp"
 #include "toolkit/gui_fixture.hpp"
 
 namespace quillfen {
@@ -67,17 +68,10 @@ class MainMenuSceneTest : public test::GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         services = ServiceContainer::create({"quillfen"});
-        network = std::make_shared<NetworkManager>(services);
-        services->register_service(network);
-        menu = std::make_shared<MainMenuScene>(services);
-        services->register_service(menu);
-        services->register_service(std::make_shared<MarketScene>(services));
-        services->register_service(std::make_shared<OptionsScene>(services));
-        services->register_service(std::make_shared<InventoryScene>(services));
-        services->register_service(std::make_shared<AuthScene>(services));
-        services->register_service(std::make_shared<PvpScene>(services));
-        services->register_service(std::make_shared<WikiScene>(services));
-        app = std::make_shared<App>(services);
+        register_connection_and_scenes(services);
+        network = services->get<NetworkManager>();
+        menu = services->get<MainMenuScene>();
+        app = std::make_shared<App>(services, client_scenes(*services));
         services->register_service(app);
         rl().translations.clear();
     }

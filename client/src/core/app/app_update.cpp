@@ -1,0 +1,243 @@
+// App::update: the per-frame update of the application core (see core/app/app.hpp).
+#include <chrono>   // label expiry, the ping
+#include <cmath>    // trunc, resize test
+#include <deque>    // events taken out
+#include <string>   // ids
+#include <variant>  // events
+#include <vector>   // labels to remove
+
+#include <raylib.h>  // screen size, keys, window
+
+#include "core/app/app.hpp"
+#include "core/files/assets_bundle.hpp"
+#include "core/link_status.hpp"
+#include "core/outbox.hpp"
+#include "core/overlays/scene_windows.hpp"
+#include "lib/log.hpp"
+#include "toolkit/random.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::size_t kAllStages = 4;
+// Where gained items and cards start their fly-in: a strip just above the window.
+constexpr float kFlyInStripHeight = 200.0f;
+constexpr float kFlyInTime = 0.5f;
+constexpr Way kItemFlyInTarget{550.0f, 500.0f, 0.0f, 0.0f};
+constexpr Way kCardFlyInTarget{200.0f, 500.0f, 0.0f, 0.0f};
+constexpr std::uint32_t kFrameCap = 120;
+constexpr int kKeyF1 = 290;
+constexpr int kKeyF3 = 292;
+constexpr int kKeyLeftAlt = 342;
+constexpr int kKeyEnter = 257;
+constexpr int kKeyKeypadEnter = 335;
+
+bool has_stages(const GlobalState& state, std::initializer_list<std::uint8_t> stages) {
+    for (const std::uint8_t stage : stages) {
+        if (!state.loaded_stages.contains(stage))
+            return false;
+    }
+    return true;
+}
+
+bool loading_complete(const GlobalState& state) {
+    return state.loaded_stages.size() == kAllStages;
+}
+
+// A size compared to hundredths of a pixel.
+float hundredths(float value) {
+    return std::trunc(value * 100.0f) / 100.0f;
+}
+
+Point fly_in_start(const RlBackend& backend) {
+    return Rect{0.0f, -kFlyInStripHeight, backend.screen_size.x, kFlyInStripHeight}.get_random_point();
+}
+
+std::int64_t utc_millis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void App::update(float dt) {
+    GlobalState snapshot = get_state();
+    RlBackend& backend = rl();
+    const auto link = services->get<LinkStatus>();
+
+    // Placeholder indicator until connected, answered and loaded.
+    if (!has_stages(snapshot, {kStageConnected, kStageInitResponse, kStageAssetsLoaded}) &&
+        !loader.lock()->has_value())
+        set_loading(std::nullopt, false);
+
+    // Window size.
+    const Point current{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
+    const bool resized = hundredths(backend.screen_size.x) != hundredths(current.x) ||
+                         hundredths(backend.screen_size.y) != hundredths(current.y) || IsWindowResized();
+    if (resized) {
+        backend.screen_size = current;
+        if (loading_complete(snapshot)) {
+            const std::vector<std::shared_ptr<Scene>> list = scenes.snapshot();
+            for (const auto& shown : list)
+                shown->on_resize();
+        }
+        auto config = local_config.lock();
+        config->window = current;
+        write_local_config(*config);
+    }
+
+    // Events.
+    std::deque<AppEvent> taken;
+    events.lock()->swap(taken);
+    for (AppEvent& event : taken) {
+        if (auto* sound = std::get_if<app_event::Sound>(&event)) {
+            backend.play_sound(sound->name, sound->volume);
+        } else if (auto* show = std::get_if<app_event::ShowLoader>(&event)) {
+            set_loading(show->text ? std::optional{backend.trans(*show->text)} : std::nullopt, false);
+        } else if (auto* gained = std::get_if<app_event::ItemAdded>(&event)) {
+            const Point start = fly_in_start(backend);
+            auto view = inventory.lock();
+            if (!view->has_value())
+                continue;
+            const std::optional<CraftItem> item = get_item_by(gained->id);
+            if (!item)
+                continue;
+            (*view)->items.add(CraftItemStack{*item, gained->count});
+            (*view)->gained_item = FlyIn<RenderCraftItem>{RenderCraftItem{*item, gained->count}, start,
+                                                          Animation::way_to(kItemFlyInTarget, kFlyInTime)};
+        } else if (auto* card_added = std::get_if<app_event::CardAdded>(&event)) {
+            const GlobalState now = get_state();
+            std::optional<Card> card = catalogue.find(card_added->key);
+            if (!card) {
+                log::warn(kAppTarget, "Gained card {} is not in the catalogue: dropped", card_added->key);
+                continue;
+            }
+            card->rarity = card_added->rarity;
+            const Point start = fly_in_start(backend);
+            auto view = inventory.lock();
+            if (!view->has_value())
+                continue;
+            const Id id = Id::random();
+            RenderCard shown{id, *card};
+            shown.scale = 0.5f;
+            shown.shadow = true;
+            (*view)->cards.add(id, shown);
+            (*view)->gained_card =
+                FlyIn<RenderCard>{shown, start, Animation::way_to(kCardFlyInTarget, kFlyInTime)};
+            if (is_state<app_state::Inventory>(now.app_state) || is_state<app_state::Market>(now.app_state))
+                (*view)->regroup_cards();
+        }
+    }
+
+    // Assets bundle.
+    if (snapshot.load_assets) {
+        load_assets_bundle(catalogue, backend);
+        snapshot = alter_state([](GlobalState& s) {
+            s.loaded_stages.insert(kStageAssetsLoaded);
+            s.load_assets = false;
+        });
+    }
+
+    // Lost connection.
+    if (!link->connected && !is_state<app_state::SystemError>(snapshot.app_state) &&
+        !is_state<app_state::MainLoading>(snapshot.app_state)) {
+        alter_state([](GlobalState& s) {
+            s.app_state = app_state::MainLoading{};
+            s.loaded_stages.erase(kStageConnected);
+        });
+        set_loading("Reconnecting to server", false);
+    }
+
+    // Loading complete.
+    if (loading_complete(snapshot) && (is_state<app_state::MainLoading>(snapshot.app_state) ||
+                                       is_state<app_state::AuthRequired>(snapshot.app_state))) {
+        set_loaded();
+        snapshot = set_main_menu();
+        backend.play_sound("gui_success", 1.0f);
+        services->get<Outbox>()->send(packet::Ping{utc_millis()});
+    }
+
+    // Searching indicator.
+    if (is_search_state(snapshot.app_state) && !loader.lock()->has_value())
+        set_loading(backend.trans("game.searching"), true);
+
+    // Active scene; the windows a scene left open do not outlive it.
+    const std::shared_ptr<Scene> scene = get_active_scene();
+    if (scene.get() != shown_scene_) {
+        close_scene_windows(backend);
+        shown_scene_ = scene.get();
+    }
+    if (scene)
+        scene->update(dt);
+
+    // Notices become title labels.
+    {
+        auto queue = notices.lock();
+        while (!queue->empty()) {
+            const Notice notice = std::move(queue->front());
+            queue->pop_front();
+            const Vector2 size = backend.get_text_size(notice.text, kTitleLabelFont);
+            const bool right = (random_u32() & 1u) != 0;
+            labels.lock()->emplace(Id::random().text,
+                                   make_title_label(notice, Point{size.x, size.y}, backend.screen_size, right,
+                                                    std::chrono::system_clock::now()));
+        }
+    }
+
+    // Title labels drift to their corner and retire.
+    const UtcTime now = std::chrono::system_clock::now();
+    std::vector<std::string> done;
+    for (auto& [id, label] : *labels.lock()) {
+        if (advance_title_label(label, now, dt))
+            done.push_back(id);
+    }
+    for (const std::string& id : done)
+        labels.lock()->erase(id);
+
+    // Particles.
+    {
+        auto groups = particles.lock();
+        for (ParticleGroup& group : *groups)
+            group.update(dt);
+        std::erase_if(*groups, [](const ParticleGroup& group) { return group.done; });
+    }
+
+    // Effect sprites.
+    {
+        auto sprites = effects.lock();
+        for (EffectSprite& sprite : *sprites) {
+            float rotation = 0.0f;
+            float scale = 1.0f;
+            sprite.animation.tick(sprite.pos, rotation, scale, dt);
+            if (sprite.remove_when_finished && sprite.animation.is_finished())
+                sprite.finished = true;
+        }
+        std::erase_if(*sprites, [](const EffectSprite& sprite) { return sprite.finished; });
+    }
+
+    // Loading indicator.
+    {
+        auto shown = loader.lock();
+        if (shown->has_value())
+            (*shown)->update(dt);
+    }
+
+    // Keys.
+    if (IsKeyPressed(kKeyF1)) {
+        bool shown = debug_window.load();
+        while (!debug_window.compare_exchange_weak(shown, !shown)) {
+        }
+    }
+    if (IsKeyPressed(kKeyF3)) {
+        backend.target_fps = backend.target_fps == kFrameCap ? 0 : kFrameCap;
+        SetTargetFPS(static_cast<int>(backend.target_fps));
+    }
+    if (IsKeyDown(kKeyLeftAlt) && (IsKeyPressed(kKeyEnter) || IsKeyPressed(kKeyKeypadEnter))) {
+        MaximizeWindow();
+        SetWindowPosition(0, 0);
+    }
+}
+
+}  // namespace quillfen

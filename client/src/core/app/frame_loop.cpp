@@ -1,0 +1,60 @@
+#include "core/app/frame_loop.hpp"
+
+#include <chrono>  // click times
+
+#include "core/app/app.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr int kKeyBackspace = 259;
+
+}  // namespace
+
+void read_frame_input(RlBackend& backend) {
+    using namespace std::chrono;
+    backend.double_click = false;
+    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        const auto since = duration_cast<milliseconds>(system_clock::now() - backend.last_click).count();
+        if (since < kDoubleClickMillis)
+            backend.double_click = true;
+        backend.last_click = system_clock::now();
+    }
+    if (IsKeyPressed(kKeyBackspace))
+        backend.held_keys[kKeyBackspace] = system_clock::now();
+    if (IsKeyReleased(kKeyBackspace))
+        backend.held_keys.erase(kKeyBackspace);
+}
+
+void reset_frame_state(RlBackend& backend) {
+    backend.mouse_over_gui = false;
+    backend.gui_layer = 0;
+    backend.cursor = 0;
+    backend.hovered = std::monostate{};
+    backend.gui_layer = backend.gui_modal_count();
+}
+
+bool run_frame(App& app) {
+    RlBackend& backend = rl();
+    read_frame_input(backend);
+    const GlobalState snapshot = app.get_state();
+    const float dt = GetFrameTime();
+    if (is_state<app_state::Quit>(snapshot.app_state) || WindowShouldClose())
+        return false;
+    app.update(dt);
+    reset_frame_state(backend);
+    BeginDrawing();
+    ClearBackground(kTableColor);
+    app.render();
+    EndDrawing();
+    return true;
+}
+
+void run_frame_loop(App& app) {
+    while (run_frame(app)) {
+    }
+}
+
+}  // namespace quillfen

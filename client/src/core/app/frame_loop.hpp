@@ -1,0 +1,40 @@
+// frame_loop: one pass of the client's frame loop and the loop itself, on the main thread:
+// input stamped (double click, held Backspace), the exit test, App::update, the backend's
+// per-frame resets, then App::render between BeginDrawing and EndDrawing on the table colour.
+// Depends on: raylib, core/app/app, toolkit/rl_backend.
+#pragma once
+
+#include <raylib.h>  // Color
+
+namespace quillfen {
+
+class App;
+struct RlBackend;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The colour every frame is cleared to.
+inline constexpr Color kTableColor{89, 153, 106, 255};
+// Two left presses less than this many milliseconds apart make a double click.
+inline constexpr long kDoubleClickMillis = 301;
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// Clears double_click, then stamps this frame's left press and Backspace.
+void read_frame_input(RlBackend& backend);
+
+// The resets between update and drawing: mouse_over_gui, cursor, hovered, and gui_layer
+// recounted from the open modal windows.
+void reset_frame_state(RlBackend& backend);
+
+// One pass; false (before App::update) when the state is Quit or the window should close.
+bool run_frame(App& app);
+
+// Runs passes until one returns false.
+void run_frame_loop(App& app);
+
+}  // namespace quillfen

@@ -1,0 +1,85 @@
+#include "core/files/assets_bundle.hpp"
+
+#include <array>  // the four rarities
+#include <span>   // PNG bytes
+
+#include <raylib.h>  // audio, unloading
+
+#include "core/files/assets_cache.hpp"
+#include "lib/log.hpp"
+#include "toolkit/card_face.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr std::string_view kTarget = "client::renderer";
+// Volume of the whole client, set once when the audio device opens.
+constexpr float kMasterVolume = 0.3f;
+constexpr std::array<Rarity, 4> kRarities{Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+
+void open_audio(RlBackend& backend) {
+    if (backend.audio_ready)
+        return;
+    InitAudioDevice();
+    SetMasterVolume(kMasterVolume);
+    backend.audio_ready = true;
+}
+
+// Composes the four faces of every catalogue card now rather than on first draw.
+void compose_card_faces(const ConcurrentMap<std::string, Card>& catalogue, RlBackend& backend) {
+    catalogue.for_each([&](const std::string&, const Card& card) {
+        RenderCard face{Id{"dummy"}, card};
+        face.scale = 0.5f;
+        face.shadow = true;
+        for (const Rarity rarity : kRarities) {
+            face.card.rarity = rarity;
+            create_card_texture(backend, face);
+        }
+    });
+}
+
+}  // namespace
+
+void unload_bundle_resources(RlBackend& backend) {
+    for (auto& [name, texture] : backend.static_textures)
+        UnloadTexture(texture);
+    backend.static_textures.clear();
+    for (auto& [name, sound] : backend.sounds)
+        UnloadSound(sound);
+    backend.sounds.clear();
+    for (auto& [key, texture] : backend.card_textures)
+        UnloadTexture(texture);
+    backend.card_textures.clear();
+    backend.tex_cache_size = 0;
+}
+
+void install_bundle(RlBackend& backend, const AssetsFile& bundle) {
+    unload_bundle_resources(backend);
+    backend.translations.clear();
+    for (const auto& [lang, texts] : bundle.translations.map)
+        backend.translations[lang] = TranslationTable(texts.begin(), texts.end());
+    for (const auto& [name, png] : bundle.textures)
+        backend.static_textures[name] = backend.load_static_tex(name, std::span{png.data(), png.size()});
+    for (const auto& [name, bytes] : bundle.sounds) {
+        Wave wave = LoadWaveFromMemory(".ogg", bytes.data(), static_cast<int>(bytes.size()));
+        if (wave.data == nullptr || wave.frameCount == 0 || wave.sampleSize == 0) {
+            log::error(kTarget, "Sound {} does not decode: skipped", name);
+            UnloadWave(wave);
+            continue;
+        }
+        backend.sounds[name] = LoadSoundFromWave(wave);
+        UnloadWave(wave);
+    }
+    backend.load_minimum_tex();
+}
+
+void load_assets_bundle(const ConcurrentMap<std::string, Card>& catalogue, RlBackend& backend) {
+    open_audio(backend);
+    const AssetsFile bundle = load_assets_cache_or_exit();
+    install_bundle(backend, bundle);
+    compose_card_faces(catalogue, backend);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,40 @@
+#include "core/overlays/warning_window.hpp"
+
+#include <string>  // the text
+
+#include "core/overlays/scene_windows.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr Color kWarningText{43, 42, 40, 255};
+constexpr Color kWarningBackdrop{0, 0, 0, 230};
+constexpr const char* kWarningFont = "play-40";
+
+}  // namespace
+
+bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error) {
+    if (!error)
+        return false;
+    const std::string text = backend.trans(*error);
+    const Vector2 size = backend.get_text_size(text, kWarningFont);
+    const std::string id{kWarningWindow};
+    const Point screen = backend.screen_size;
+    if (!backend.gui_has_window(id))
+        backend.gui_create_window(id, Animation::default_bubble(),
+                                  Rect{(screen.x - size.x - 64.0f) / 2.0f, (screen.y - size.y - 64.0f) / 2.0f,
+                                       size.x + 64.0f, size.y + 64.0f},
+                                  true, false, false, std::nullopt, kWindowModal);
+    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
+    const WindowDraw drawn = backend.gui_render_window(id, [&](Rect window) {
+        backend.render_text(kWarningFont, text, kWarningText, window.x + window.width / 2.0f - size.x / 2.0f,
+                            window.y + window.height / 2.0f - size.y / 2.0f);
+    });
+    if (drawn.closed)
+        backend.gui_close_window(id);
+    return drawn.closed;
+}
+
+}  // namespace quillfen

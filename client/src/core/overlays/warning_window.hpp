@@ -1,0 +1,21 @@
+// warning_window: the modal window "warning" that shows GlobalState::error (translated)
+// over a dark backdrop; Escape closes it, and App then clears the error.
+// Depends on: toolkit/rl_backend (the window), core/overlays/scene_windows (its id).
+#pragma once
+
+#include <optional>  // no error
+#include <string>    // the error's key
+
+namespace quillfen {
+
+struct RlBackend;
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// Opens (when needed) and draws the warning for the error's key, if there is one; true
+// when it was closed this frame.
+bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error);
+
+}  // namespace quillfen

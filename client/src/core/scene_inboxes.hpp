@@ -1,0 +1,51 @@
+// scene_inboxes: what the connection thread hands to the scenes, each inbox a service
+// registered by its own type at start-up. The dispatch (network) writes them and the
+// scenes read them, both through services->get<...Inbox>(), so neither names the other.
+// Lock order: an inbox field is a leaf, except that the dispatch holds
+// InventoryInbox::upgrade_card while it takes App's inventory (see core/app/app.hpp).
+// Depends on: lib/guarded (the cells), messages/packet (match packets), model/market_lot,
+//             model/market_error, toolkit/render_card (the card being upgraded).
+#pragma once
+
+#include <cstdint>   // the upgrade amount
+#include <deque>     // the match queue
+#include <optional>  // the market error, the upgrade card
+#include <vector>    // the market's lots
+
+#include "lib/guarded.hpp"          // the cells
+#include "messages/packet.hpp"      // match packets
+#include "model/market_error.hpp"   // the market's failure
+#include "model/market_lot.hpp"     // the market's offers
+#include "toolkit/render_card.hpp"  // the card of the upgrade window
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The match scene's packets.
+struct MatchInbox {
+    // Match packets from the connection, oldest first; the main thread drains it each frame.
+    Guarded<std::deque<Packet>> queue;
+};
+
+// The market's offers and its last failure.
+struct MarketInbox {
+    // The lots of the current page, in the order received (replaced whole by the connection).
+    Guarded<std::vector<MarketLot>> goods;
+    // The last market failure, kept until its window is closed.
+    Guarded<std::optional<MarketError>> error;
+};
+
+// The inventory's upgrade window.
+struct InventoryInbox {
+    // The card of the upgrade window; the window is open exactly while this is set.
+    Guarded<std::optional<RenderCard>> upgrade_card;
+    // The amount chosen in the upgrade window, never below 0.
+    Guarded<std::int64_t> upgrade_amount{0};
+    // The success chance last reported by the server.
+    Guarded<float> upgrade_chance{0.0f};
+};
+
+}  // namespace quillfen
