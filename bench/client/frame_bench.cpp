@@ -83,6 +83,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
     return operator new(size, tag);
 }
+// Every operator new above takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
@@ -95,6 +98,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -631,6 +635,10 @@ int main(int argc, char** argv) {
         const double second = startup_ms("/proc/self/exe", client_first ? Startup::Bare : Startup::Client);
         const double client = client_first ? first : second;
         const double bare = client_first ? second : first;
+        if (client <= 0 || bare <= 0) {
+            std::fprintf(stderr, "frame_bench: a start-up child reported nothing (is DISPLAY set?)\n");
+            continue;
+        }
         startup_client.push_back(client);
         startup_bare.push_back(bare);
         startup_ratios.push_back(client / bare);
@@ -720,8 +728,10 @@ int main(int argc, char** argv) {
                 static_cast<double>(allocations) / static_cast<double>(kBlocks * kBlockFrames));
     std::printf("pictures        %lld of %lld pixels differ by more than %d (largest difference %d)\n",
                 difference.over, difference.pixels, kShotTolerance, difference.largest);
-    std::printf("start-up        client median %.1f ms, bare median %.1f ms (%d pairs)\n",
-                median(startup_client), median(startup_bare), kStartupPairs);
+    if (startup_ratios.empty())
+        return 1;
+    std::printf("start-up        client median %.1f ms, bare median %.1f ms (%zu pairs)\n",
+                median(startup_client), median(startup_bare), startup_ratios.size());
     print_ratio("start-up ratio", spread(startup_ratios));
     return 0;
 }
