@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/files/platform.hpp"
-#include "scratch_dir.hpp"
+#include "core/scratch_dir.hpp"
 #include "wire/codec.hpp"
 
 namespace quillfen {

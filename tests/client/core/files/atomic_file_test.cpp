@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_dir.hpp"
+#include "core/scratch_dir.hpp"
 
 namespace quillfen {
 namespace {

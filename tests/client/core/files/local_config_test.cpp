@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_dir.hpp"
+#include "core/scratch_dir.hpp"
 
 namespace quillfen {
 namespace {
