@@ -67,7 +67,10 @@ CardNumbers card_numbers(const RenderCard& card) {
 }
 
 void render_card(RlBackend& backend, const RenderCard& card) {
-    const auto face = backend.card_textures.find(card_face_key(card));
+    // Main thread only: the key's storage is kept from card to card.
+    static std::string key;
+    write_card_face_key(card, key);
+    const auto face = backend.card_textures.find(key);
     if (face == backend.card_textures.end()) {
         create_card_texture(backend, card);
         render_card(backend, card);

@@ -107,7 +107,13 @@ void draw_kinds(RlBackend& backend, const Card& card) {
 }  // namespace
 
 std::string card_face_key(const RenderCard& card) {
-    return "_card_" + card.tex_name + "_" + std::string(display(card.card.rarity));
+    std::string key;
+    write_card_face_key(card, key);
+    return key;
+}
+
+void write_card_face_key(const RenderCard& card, std::string& out) {
+    out.assign("_card_").append(card.tex_name).append("_").append(display(card.card.rarity));
 }
 
 FaceGradient face_gradient(const Card& card) {

@@ -40,6 +40,8 @@ struct FaceGradient {
 
 // "_card_" + tex_name + "_" + the rarity's display form (_card_fire_imp_epic).
 std::string card_face_key(const RenderCard& card);
+// The same key written into out, whose storage is reused (drawing builds it every frame).
+void write_card_face_key(const RenderCard& card, std::string& out);
 
 // The background gradient: from rgba(241, 234, 214, 255), or rgba(178, 207, 211, 255)
 // for a Hero, darkened to the left and lightened to the right.

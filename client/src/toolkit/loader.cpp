@@ -10,6 +10,9 @@ namespace quillfen {
 namespace {
 
 constexpr Rarity kIconRarities[] = {Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+// "card_icon_" + the display form of each rarity, in Rarity's order.
+constexpr std::string_view kIconTextures[] = {"card_icon_normal", "card_icon_rare", "card_icon_epic",
+                                              "card_icon_legendary"};
 constexpr float kIconWidth = 64.0f;
 constexpr float kSwing = 44.0f;
 constexpr float kButtonRow = 55.0f;
@@ -60,9 +63,8 @@ void Loader::update(float dt) {
 GuiResult Loader::render() const {
     RlBackend& backend = rl();
     for (const LoaderItem& item : items) {
-        const std::string key = "card_icon_" + std::string(display(item.rarity));
         backend.render_tex(
-            backend.get_static_tex(key),
+            backend.get_static_tex(kIconTextures[static_cast<std::size_t>(item.rarity)]),
             Rect{item.pos.x - icon_size.x / 2.0f, item.pos.y - icon_size.y / 2.0f, icon_size.x, icon_size.y},
             Point{icon_size.x / 2.0f, icon_size.y / 2.0f}, false, item.rotation);
     }

@@ -52,7 +52,7 @@ RlBackend& rl() {
 }
 
 Texture2D RlBackend::get_static_tex(std::string_view name) const {
-    const auto found = static_textures.find(std::string(name));
+    const auto found = static_textures.find(name);
     if (found == static_textures.end()) {
         fatal(kTarget, "Texture {} not found", name);
     }
@@ -61,7 +61,7 @@ Texture2D RlBackend::get_static_tex(std::string_view name) const {
 
 Texture2D RlBackend::get_static_tex_or(std::string_view name) const {
     for (const auto key : {name, kUnknownItemTexture}) {
-        const auto found = static_textures.find(std::string(key));
+        const auto found = static_textures.find(key);
         if (found != static_textures.end()) {
             return found->second;
         }
@@ -125,6 +125,16 @@ void RlBackend::use_shader_uniforms(std::string_view name, const UniformMap& uni
         }
         std::visit(UniformSetter{entry.shader, location->second}, value);
     }
+}
+
+Color RlBackend::shaded(Color color) const {
+    if (shade >= 1.0f) {
+        return color;
+    }
+    const auto scale = [&](unsigned char channel) {
+        return static_cast<unsigned char>(static_cast<float>(channel) * shade + 0.5f);
+    };
+    return Color{scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
 std::string RlBackend::trans(std::string_view key) const {

@@ -59,6 +59,15 @@ using UtcTime = std::chrono::system_clock::time_point;
 using Hovered = std::variant<std::monostate, Card, RenderCraftItem>;
 using TranslationTable = std::unordered_map<std::string, std::string>;
 
+// Hash of a text key that also takes views, so a lookup builds no string.
+struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+// A map keyed by text that is looked up by std::string_view.
+template <typename T>
+using TextKeyMap = std::unordered_map<std::string, T, TextKeyHash, std::equal_to<>>;
+
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
 
@@ -77,15 +86,15 @@ struct RlBackend {
     // The render texture of the card face being composed, when one is.
     std::optional<RenderTexture2D> card_target;
     // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90").
-    std::unordered_map<std::string, Font> fonts;
+    TextKeyMap<Font> fonts;
     // Sounds of the assets bundle by name.
     std::unordered_map<std::string, Sound> sounds;
     // Composed card faces by card-face key.
-    std::unordered_map<std::string, Texture2D> card_textures;
+    TextKeyMap<Texture2D> card_textures;
     // Bytes of composed card faces (width x height x 4 each).
     std::uint64_t tex_cache_size = 0;
     // Built-in images and the bundle's textures by name.
-    std::unordered_map<std::string, Texture2D> static_textures;
+    TextKeyMap<Texture2D> static_textures;
     // Interface texts per language, key -> text.
     std::unordered_map<GuiLang, TranslationTable> translations;
     // Shaders by name.
@@ -125,6 +134,12 @@ struct RlBackend {
     std::uint8_t cursor = 0;
     // Language that trans() reads.
     GuiLang language = GuiLang::EN;
+    // Factor (0..1) that the colour channels of every texture and text drawn through the
+    // backend are multiplied by; 1 except while App draws layers that a translucent black
+    // backdrop drawn above them would darken, so that backdrop can be left out.
+    float shade = 1.0f;
+    // The NUL-terminated copy of the text handed to raylib last; its storage is reused.
+    mutable std::string text_scratch;
 
     //------------------------------------------------------------------------------
     // Textures, sounds, shaders, translations (rl_backend.cpp)
@@ -148,6 +163,10 @@ struct RlBackend {
     void use_shader_uniforms(std::string_view name, const UniformMap& uniforms);
     // The text of key in language, else the key itself.
     std::string trans(std::string_view key) const;
+    // color with its red, green and blue multiplied by shade (alpha kept).
+    Color shaded(Color color) const;
+    // text up to its first NUL, NUL-terminated for raylib, in text_scratch (valid until the next call).
+    const char* terminated(std::string_view text) const;
 
     //------------------------------------------------------------------------------
     // Clip stack (clip_stack.cpp)

@@ -19,7 +19,7 @@ constexpr float kWordGap = 10.0f;
 constexpr float kDegreesToRadians = 0.017453292f;
 
 const Font* find_font(const RlBackend& backend, std::string_view key) {
-    const auto found = backend.fonts.find(std::string(key));
+    const auto found = backend.fonts.find(key);
     return found == backend.fonts.end() ? nullptr : &found->second;
 }
 
@@ -36,6 +36,11 @@ bool clip_admits(const RlBackend& backend, float x, float y, float h) {
 
 std::string c_text(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
+}
+
+const char* RlBackend::terminated(std::string_view text) const {
+    text_scratch.assign(text.substr(0, text.find('\0')));
+    return text_scratch.c_str();
 }
 
 std::vector<std::string_view> split_all(std::string_view text, char separator) {
@@ -61,8 +66,7 @@ Vector2 RlBackend::get_text_size(std::string_view text, std::string_view font_ke
             return Vector2{0.0f, 0.0f};
         }
     }
-    const std::string copy = c_text(text);
-    return MeasureTextEx(*font, copy.c_str(), static_cast<float>(font->baseSize), kSpacing);
+    return MeasureTextEx(*font, terminated(text), static_cast<float>(font->baseSize), kSpacing);
 }
 
 void RlBackend::render_text(std::string_view font_key, std::string_view text, Color color, float x,
@@ -83,8 +87,8 @@ void RlBackend::render_text(std::string_view font_key, std::string_view text, Co
     }
     const Font* font = find_font(*this, font_key);
     QUILLFEN_EXPECT(font != nullptr, "no typeface \"{}\" to draw with", font_key);
-    const std::string copy = c_text(text);
-    DrawTextEx(*font, copy.c_str(), Vector2{x, y}, static_cast<float>(font->baseSize), kSpacing, color);
+    DrawTextEx(*font, terminated(text), Vector2{x, y}, static_cast<float>(font->baseSize), kSpacing,
+               shaded(color));
 }
 
 void RlBackend::render_text_right(std::string_view font_key, Rect rect, std::string_view text,
@@ -139,9 +143,8 @@ void RlBackend::render_text_centered_ex(std::string_view font_key, std::string_v
     if (font == nullptr) {
         return;
     }
-    const std::string copy = c_text(text);
-    DrawTextPro(*font, copy.c_str(), Vector2{p.x, p.y}, Vector2{0.5f, 0.5f}, rotation,
-                static_cast<float>(font->baseSize), kSpacing, color);
+    DrawTextPro(*font, terminated(text), Vector2{p.x, p.y}, Vector2{0.5f, 0.5f}, rotation,
+                static_cast<float>(font->baseSize), kSpacing, shaded(color));
 }
 
 }  // namespace quillfen

@@ -41,7 +41,7 @@ void RlBackend::render_tex(Texture2D texture, Rect dest, Point origin, bool flip
         dest.y += origin.y;
     }
     DrawTexturePro(texture, source, Rectangle{dest.x, dest.y, dest.width, dest.height},
-                   Vector2{origin.x, origin.y}, rotation, kWhite);
+                   Vector2{origin.x, origin.y}, rotation, shaded(kWhite));
 }
 
 }  // namespace quillfen

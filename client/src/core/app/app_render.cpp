@@ -1,5 +1,6 @@
 // App::render: the per-frame drawing of the application core (see core/app/app.hpp).
-#include <string>  // typeface keys
+#include <string>   // typeface keys, the status text
+#include <variant>  // the hovered thing
 
 #include <raylib.h>  // drawing, GetFPS
 
@@ -22,6 +23,29 @@ namespace {
 constexpr Color kLabelShadow{43, 42, 40, 255};
 constexpr Color kLoaderBackdrop{0, 0, 0, 215};
 
+// The alpha of one black layer that darkens as much as a black layer of alpha under with
+// one of alpha over above it.
+constexpr unsigned char stacked_alpha(unsigned char under, unsigned char over) {
+    return static_cast<unsigned char>(255 - ((255 - under) * (255 - over) + 127) / 255);
+}
+
+// The loader's backdrop and the warning's, both full-screen, cost one pass: when the
+// warning is up and everything drawn between the two goes through the backend's shade
+// (the loader's icons and caption, the status line), the loader's backdrop is drawn as
+// dark as both and what lies between is shaded by what the warning's would let through.
+struct Backdrops {
+    Color loader = kLoaderBackdrop;
+    float between_shade = 1.0f;
+    bool warning = true;
+};
+
+Backdrops plan_backdrops(bool stacked) {
+    if (!stacked)
+        return Backdrops{};
+    return Backdrops{Color{0, 0, 0, stacked_alpha(kLoaderBackdrop.a, kWarningBackdrop.a)},
+                     static_cast<float>(255 - kWarningBackdrop.a) / 255.0f, false};
+}
+
 }  // namespace
 
 void App::render() {
@@ -31,37 +55,54 @@ void App::render() {
     if (const std::shared_ptr<Scene> scene = get_active_scene())
         scene->render();
 
-    for (const auto& [id, label] : *labels.lock()) {
-        const std::string font = "play-" + std::to_string(label.font_size);
-        backend.render_text(font, label.text, kLabelShadow, label.pos.x + 4.0f, label.pos.y + 4.0f);
-        backend.render_text(font, label.text, label.color, label.pos.x, label.pos.y);
+    {
+        const auto shown_labels = labels.lock();
+        for (const auto& [id, label] : *shown_labels) {
+            const std::string font = "play-" + std::to_string(label.font_size);
+            backend.render_text(font, label.text, kLabelShadow, label.pos.x + 4.0f, label.pos.y + 4.0f);
+            backend.render_text(font, label.text, label.color, label.pos.x, label.pos.y);
+        }
     }
 
-    for (const ParticleGroup& group : *particles.lock()) {
-        for (const Particle& particle : group.particles)
-            DrawRectangleRec(Rectangle{particle.pos.x, particle.pos.y, particle.size.x, particle.size.y},
-                             particle.color);
+    {
+        const auto groups = particles.lock();
+        for (const ParticleGroup& group : *groups) {
+            for (const Particle& particle : group.particles)
+                DrawRectangleRec(Rectangle{particle.pos.x, particle.pos.y, particle.size.x, particle.size.y},
+                                 particle.color);
+        }
     }
 
-    for (const EffectSprite& sprite : *effects.lock()) {
-        if (sprite.shader)
-            backend.use_shader_uniforms(sprite.shader->name, sprite.shader->uniforms);
-        const Point half{sprite.size.x / 2.0f, sprite.size.y / 2.0f};
-        // render_tex moves the rectangle by the origin: the sprite turns about its centre.
-        backend.render_tex(backend.get_static_tex(sprite.texture),
-                           Rect{sprite.pos.x, sprite.pos.y, sprite.size.x, sprite.size.y}, half, false,
-                           sprite.rotation);
-        if (sprite.shader)
-            EndShaderMode();
+    {
+        const auto sprites = effects.lock();
+        for (const EffectSprite& sprite : *sprites) {
+            if (sprite.shader)
+                backend.use_shader_uniforms(sprite.shader->name, sprite.shader->uniforms);
+            const Point half{sprite.size.x / 2.0f, sprite.size.y / 2.0f};
+            // render_tex moves the rectangle by the origin: the sprite turns about its centre.
+            backend.render_tex(backend.get_static_tex(sprite.texture),
+                               Rect{sprite.pos.x, sprite.pos.y, sprite.size.x, sprite.size.y}, half, false,
+                               sprite.rotation);
+            if (sprite.shader)
+                EndShaderMode();
+        }
     }
 
     const auto link = services->get<LinkStatus>();
     bool cancelled = false;
+    // The cancel button, the debug overlay, the leaderboard and the tooltip draw outside
+    // the shade: with any of them up the two backdrops stay two.
+    const bool shade_covers_between =
+        !debug_window && leaders.lock()->empty() && std::holds_alternative<std::monostate>(backend.hovered);
+    Backdrops backdrops;
     {
         auto shown = loader.lock();
         if (shown->has_value()) {
+            backdrops =
+                plan_backdrops(snapshot.error.has_value() && !(*shown)->cancellable && shade_covers_between);
             DrawRectangleRec(Rectangle{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y},
-                             kLoaderBackdrop);
+                             backdrops.loader);
+            backend.shade = backdrops.between_shade;
             const GuiResult result = (*shown)->render();
             if ((*shown)->cancellable && result.clicked()) {
                 services->get<Outbox>()->send(packet::GameCancelSearch{});
@@ -73,8 +114,11 @@ void App::render() {
     if (cancelled)
         set_loaded();
 
-    const std::string status = status_line_text(link->ping, *build_label.lock(), GetFPS(), is_admin.load());
+    // Main thread only: the text's storage is kept from frame to frame.
+    static std::string status;
+    write_status_line_text(status, link->ping, *build_label.lock(), GetFPS(), is_admin.load());
     render_status_line(backend, link->connected, status);
+    backend.shade = 1.0f;
 
     if (debug_window) {
         const DebugFigures figures{backend.screen_size, backend.tex_cache_size, backend.gui_layer,
@@ -87,7 +131,7 @@ void App::render() {
         render_leaderboard_window(backend, *rows);
     }
     render_tooltip(backend, craft_items);
-    if (render_warning_window(backend, snapshot.error))
+    if (render_warning_window(backend, snapshot.error, backdrops.warning))
         alter_state([](GlobalState& s) { s.error.reset(); });
     render_cursor(backend);
 }

@@ -27,6 +27,9 @@ inline constexpr const char* kStatusLineFont = "play-20";
 
 // "<ping>ms, <build label>, <fps>fps, <true|false>".
 std::string status_line_text(std::int64_t ping, std::string_view build_label, int fps, bool is_admin);
+// The same text written into out, whose storage is reused (the frame builds it every time).
+void write_status_line_text(std::string& out, std::int64_t ping, std::string_view build_label, int fps,
+                            bool is_admin);
 
 // Draws the dot and the text at the bottom-left of the screen.
 void render_status_line(RlBackend& backend, bool connected, std::string_view text);

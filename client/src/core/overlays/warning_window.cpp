@@ -10,12 +10,11 @@ namespace quillfen {
 namespace {
 
 constexpr Color kWarningText{43, 42, 40, 255};
-constexpr Color kWarningBackdrop{0, 0, 0, 230};
 constexpr const char* kWarningFont = "play-40";
 
 }  // namespace
 
-bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error) {
+bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error, bool draw_backdrop) {
     if (!error)
         return false;
     const std::string text = backend.trans(*error);
@@ -27,7 +26,8 @@ bool render_warning_window(RlBackend& backend, const std::optional<std::string>&
                                   Rect{(screen.x - size.x - 64.0f) / 2.0f, (screen.y - size.y - 64.0f) / 2.0f,
                                        size.x + 64.0f, size.y + 64.0f},
                                   true, false, false, std::nullopt, kWindowModal);
-    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
+    if (draw_backdrop)
+        DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
     const WindowDraw drawn = backend.gui_render_window(id, [&](Rect window) {
         backend.render_text(kWarningFont, text, kWarningText, window.x + window.width / 2.0f - size.x / 2.0f,
                             window.y + window.height / 2.0f - size.y / 2.0f);

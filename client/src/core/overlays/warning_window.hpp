@@ -6,16 +6,27 @@
 #include <optional>  // no error
 #include <string>    // the error's key
 
+#include <raylib.h>  // Color
+
 namespace quillfen {
 
 struct RlBackend;
 
 //----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The full-screen backdrop under the warning.
+inline constexpr Color kWarningBackdrop{0, 0, 0, 230};
+
+//----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Opens (when needed) and draws the warning for the error's key, if there is one; true
-// when it was closed this frame.
-bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error);
+// Opens (when needed) and draws the warning for the error's key, if there is one, over
+// its backdrop unless the caller has already darkened the screen by as much; true when
+// it was closed this frame.
+bool render_warning_window(RlBackend& backend, const std::optional<std::string>& error,
+                           bool draw_backdrop = true);
 
 }  // namespace quillfen

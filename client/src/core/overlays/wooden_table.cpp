@@ -6,24 +6,15 @@ namespace quillfen {
 
 std::vector<Point> wooden_table_tiles(Point screen) {
     std::vector<Point> tiles;
-    float x = kWoodOffset;
-    float y = kWoodOffset;
-    do {
-        tiles.push_back({x, y});
-        if (x + kWoodTile < screen.x) {
-            x += kWoodTile;
-        } else {
-            x = kWoodOffset;
-            y += kWoodTile;
-        }
-    } while (y < screen.y);
+    for_each_wooden_tile(screen, [&](Point tile) { tiles.push_back(tile); });
     return tiles;
 }
 
 void render_wooden_table(RlBackend& backend) {
     const Texture2D wood = backend.get_static_tex("bg_wood_dark");
-    for (const Point& tile : wooden_table_tiles(backend.screen_size))
+    for_each_wooden_tile(backend.screen_size, [&](Point tile) {
         backend.render_tex(wood, Rect{tile.x, tile.y, kWoodTile, kWoodTile}, Point{}, false, 0.0f);
+    });
 }
 
 }  // namespace quillfen

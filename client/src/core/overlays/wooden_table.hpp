@@ -23,7 +23,24 @@ inline constexpr float kWoodOffset = -32.0f;
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// The top-left corners of the tiles for a screen, row by row; the first is always there.
+// Calls visit with the top-left corner of every tile for a screen, row by row; the first
+// is always there.
+template <typename Visit>
+void for_each_wooden_tile(Point screen, Visit&& visit) {
+    float x = kWoodOffset;
+    float y = kWoodOffset;
+    do {
+        visit(Point{x, y});
+        if (x + kWoodTile < screen.x) {
+            x += kWoodTile;
+        } else {
+            x = kWoodOffset;
+            y += kWoodTile;
+        }
+    } while (y < screen.y);
+}
+
+// The top-left corners of the tiles for a screen, row by row.
 std::vector<Point> wooden_table_tiles(Point screen);
 
 // Tiles "bg_wood_dark" over the screen (a missing texture is fatal).
