@@ -5,7 +5,7 @@
 
 #include <raylib.h>  // mouse, keys, fills
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "lib/log.hpp"
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"

@@ -4,7 +4,7 @@
 
 #include <raylib.h>  // mouse, frame time, fills
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "lib/log.hpp"
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"

@@ -6,7 +6,7 @@
 // Depends on: core/app, core/local_inventory, toolkit (GUI), scenes/panels/panel_layout.
 #pragma once
 
-#include "core/local_inventory.hpp"       // DragState
+#include "core/app/local_inventory.hpp"   // DragState
 #include "toolkit/render_craft_item.hpp"  // the dragged item
 
 namespace quillfen {

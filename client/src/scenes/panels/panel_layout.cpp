@@ -3,7 +3,7 @@
 #include <algorithm>  // max, search
 #include <cctype>     // tolower
 
-#include "core/local_inventory.hpp"  // the sort kinds
+#include "core/app/local_inventory.hpp"  // the sort kinds
 
 namespace quillfen {
 

@@ -2,8 +2,8 @@
 
 namespace quillfen {
 
-NetworkManager& scene_outbox(const ServiceContainer& services) {
-    return *services.get<NetworkManager>();
+Outbox& scene_outbox(const ServiceContainer& services) {
+    return *services.get<Outbox>();
 }
 
 }  // namespace quillfen

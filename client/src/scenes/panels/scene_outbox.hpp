@@ -1,10 +1,10 @@
 // scene_outbox: the one way the inventory and market screens reach the server: the
 // outbox registered in the service container. Sends are synchronous and dropped while
 // offline; a screen's local change is made whatever the outcome.
-// Depends on: services/service_container, network/network_manager (the outbox today).
+// Depends on: services/service_container, core/outbox.
 #pragma once
 
-#include "network/network_manager.hpp"     // the outbox
+#include "core/outbox.hpp"                 // the outbox
 #include "services/service_container.hpp"  // where it is registered
 
 namespace quillfen {
@@ -14,6 +14,6 @@ namespace quillfen {
 //----------------------------------------------------------------------------------
 
 // The registered outbox; a missing one is the registry's fatal failure.
-NetworkManager& scene_outbox(const ServiceContainer& services);
+Outbox& scene_outbox(const ServiceContainer& services);
 
 }  // namespace quillfen
