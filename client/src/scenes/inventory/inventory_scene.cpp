@@ -2,13 +2,322 @@
 
 #include <utility>  // move
 
+#include <raylib.h>  // mouse, keys, fills, frame time
+
+#include "core/app/app.hpp"
+#include "core/scene_inboxes.hpp"
+#include "lib/log.hpp"
+#include "scenes/inventory/craft_section.hpp"
+#include "scenes/inventory/deck_sort.hpp"
+#include "scenes/inventory/inventory_layout.hpp"
+#include "scenes/inventory/upgrade_window.hpp"
+#include "scenes/inventory/window_widgets.hpp"
+#include "scenes/panels/card_panel.hpp"
+#include "scenes/panels/item_panel.hpp"
+#include "scenes/panels/panel_layout.hpp"
+#include "scenes/panels/scene_outbox.hpp"
+#include "toolkit/card_draw.hpp"
+#include "toolkit/rl_backend.hpp"
+
 namespace quillfen {
+
+namespace {
+
+constexpr Color kPageBackground{89, 153, 106, 255};
+constexpr Color kTitleColor{57, 57, 66, 255};
+constexpr Color kDropZone{179, 59, 157, 100};
+constexpr Color kVeil{0, 0, 0, 230};
+
+Point mouse_point() {
+    const Vector2 m = GetMousePosition();
+    return Point{m.x, m.y};
+}
+
+void fill(Rect r, Color c) {
+    DrawRectangleRec(Rectangle{r.x, r.y, r.width, r.height}, c);
+}
+
+void veil(const RlBackend& backend) {
+    fill(Rect{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y}, kVeil);
+}
+
+// A modal, closable window with a title tab and the bubble animation, centred on the screen.
+void open_centred_window(RlBackend& backend, const char* id, const char* title, float width, float height) {
+    if (backend.gui_has_window(id))
+        return;
+    const Point screen = backend.screen_size;
+    backend.gui_create_window(
+        id, Animation::default_bubble(),
+        Rect{screen.x / 2.0f - width / 2.0f, screen.y / 2.0f - height / 2.0f, width, height}, true, false,
+        true, title, kWindowModal);
+}
+
+void draw_upgrade_icon(RlBackend& backend, Rect card, bool selected) {
+    if (selected)
+        backend.use_shader("select");
+    backend.render_tex(backend.get_static_tex("upgrade"),
+                       Rect{card.x, card.y, kUpgradeCorner, kUpgradeCorner}, Point{}, false, 0.0f);
+    if (selected)
+        EndShaderMode();
+}
+
+// The sizes the page's height depends on.
+float page_height(App& app, InventoryScene& scene, float width) {
+    const std::size_t craft = scene.craft_list.lock()->size();
+    auto view = app.inventory.lock();
+    const std::size_t deck = view->has_value() ? (*view)->deck.list.size() : 0;
+    return page_content_height(craft, deck, width);
+}
+
+}  // namespace
 
 InventoryScene::InventoryScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
 void InventoryScene::update(float) {}
 
-void InventoryScene::render() {}
+void InventoryScene::render() {
+    auto app = services->get<App>();
+    RlBackend& backend = rl();
+    const Point screen = backend.screen_size;
+
+    // 1. The page.
+    const Rect content{0.0f, 0.0f, screen.x - kScrollBarWidth, page_height(*app, *this, screen.x)};
+    const auto [scroll, visible, result] = backend.gui_render_scroll_panel(
+        kInventoryPageId, {kCardPanelId, kItemPanelId}, Rect{0.0f, 0.0f, screen.x, screen.y}, content);
+    backend.begin_scissor_mode(visible);
+    ClearBackground(kPageBackground);
+    App::render_wooden_table();
+
+    // 2. Back.
+    const std::vector<GuiEntity> back{RlBackend::gui_big_button_no_border(backend.gui_layer, "Back")};
+    if (backend.gui_render_entities(back, false, scroll.x + kBackAt.x, scroll.y + kBackAt.y, kBackRowHeight)
+            .front()
+            .result.clicked())
+        app->set_main_menu();
+
+    // 3. and 4. The craft section.
+    backend.render_section_title("Craft", kTitleColor, scroll.y + kCraftTitleY);
+    render_player_inventory_items(*app, scroll.x + kItemPanelAt.x, scroll.y + kItemPanelAt.y,
+                                  kItemPanelHeightShare * screen.y);
+    float acc = scroll.y + kItemPanelAt.y;
+    {
+        auto view = app->inventory.lock();
+        if (view->has_value())
+            acc = render_craft_grid(*app, (*view)->items, scroll, craft_list, craft_card);
+    }
+
+    // 5. to 7. The deck.
+    render_deck_header(*app, acc);
+    const float top = deck_top(acc);
+    std::optional<RenderCard> leaving;
+    {
+        auto view = app->inventory.lock();
+        if (view->has_value())
+            leaving = render_deck_grid(**view, top);
+    }
+    // Outside the inventory lock: alter_inventory takes it.
+    if (leaving)
+        app->alter_inventory(*leaving, scene_outbox(*services));
+
+    // 8. to 10. The drop zones and the collection.
+    *deck_area.lock() = quillfen::deck_area(top, screen.x);
+    render_player_inventory_cards(*app, kCollectionX, top, kDeckAreaHeight);
+    drop_deck_card(*app, top);
+    backend.end_scissor_mode();
+
+    // 12. and 13. What is dragged, above the page.
+    if (auto dragged = dragged_deck_card.lock(); dragged->has_value()) {
+        (*dragged)->scale = 1.0f;
+        (*dragged)->pos = mouse_point();
+        render_card(backend, **dragged);
+    }
+    drop_collection_card(*app);
+
+    // 14. to 16. The windows.
+    render_upgrade_window(*app);
+    render_clear_deck_confirmation(*app);
+    render_craft_window(*app, craft_card);
+}
+
+void InventoryScene::render_deck_header(App& app, float acc) {
+    RlBackend& backend = rl();
+    std::size_t cards = 0;
+    if (auto view = app.inventory.lock(); view->has_value())
+        cards = (*view)->deck.map.size();
+    backend.render_section_title(deck_counter_text(cards), deck_counter_color(cards),
+                                 acc + kDeckCounterBelow);
+
+    std::vector<GuiEntity> row;
+    for (const DeckButton& button : kDeckButtons) {
+        if (!row.empty())
+            row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
+        row.push_back(
+            RlBackend::gui_smallest_button(backend.gui_layer, backend.trans(button.key), button.background));
+    }
+    const std::vector<GuiDraw> drawn = backend.gui_render_entities(
+        row, false, kDeckButtonsX, acc + kDeckButtonsBelow, kDeckButtonsRowHeight);
+    bool clicked[kDeckButtons.size()] = {};
+    for (std::size_t i = 0; i < kDeckButtons.size(); ++i)
+        clicked[static_cast<std::size_t>(kDeckButtons[i].action)] = drawn[2 * i].result.clicked();
+    if (clicked[static_cast<std::size_t>(DeckAction::ClearDeck)])
+        confirm_clear_deck_open = true;
+    const std::optional<DeckSortKey> sort =
+        deck_sort_choice(clicked[static_cast<std::size_t>(DeckAction::SortByRarity)],
+                         clicked[static_cast<std::size_t>(DeckAction::SortByTier)],
+                         clicked[static_cast<std::size_t>(DeckAction::SortByName)]);
+    if (!sort)
+        return;
+    if (auto view = app.inventory.lock(); view->has_value())
+        sort_deck((*view)->deck, *sort);
+}
+
+std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory& inv, float top) {
+    RlBackend& backend = rl();
+    const Point mouse = mouse_point();
+    const bool live = backend.gui_layer == 0;
+    const bool pressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    const bool key_c = IsKeyPressed(KEY_C) && !text_input_focused(backend);
+    const std::vector<Point> centres = deck_grid_layout(inv.deck.list.size(), top, backend.screen_size.x);
+    std::optional<RenderCard> leaving;
+    for (std::size_t i = 0; i < inv.deck.list.size(); ++i) {
+        RenderCard& card = inv.deck.list[i];
+        // Hit tests use where the card was drawn last frame.
+        const Rect r = card_rect(card.pos, card.scale);
+        card.scale = kDeckCardScale;
+        card.pos = centres[i];
+        card.hovered = live && contains_point(r, mouse);
+        if (!card.hovered) {
+            render_card(backend, card);
+            draw_upgrade_icon(backend, r, false);
+            continue;
+        }
+        const bool corner = mouse.x <= r.x + kUpgradeCorner && mouse.y <= r.y + kUpgradeCorner;
+        if (corner) {
+            backend.cursor = 1;
+            if (pressed) {
+                auto upgrading = services->get<InventoryInbox>()->upgrade_card.lock();
+                if (!*upgrading)
+                    *upgrading = card;
+            }
+        } else {
+            backend.cursor = 2;
+            if (pressed) {
+                auto dragged = dragged_deck_card.lock();
+                if (!*dragged) {
+                    *dragged = card;
+                    (*dragged)->show_kinds = true;
+                }
+            }
+            if (key_c)
+                leaving = card;
+        }
+        render_card(backend, card);
+        draw_upgrade_icon(backend, r, corner);
+    }
+    return leaving;
+}
+
+void InventoryScene::drop_deck_card(App& app, float top) {
+    RlBackend& backend = rl();
+    auto dragged = dragged_deck_card.lock();
+    if (backend.gui_layer != 0 || !dragged->has_value())
+        return;
+    const Rect zone = collection_drop_area(top);
+    fill(zone, kDropZone);
+    if (!IsMouseButtonReleased(MOUSE_BUTTON_LEFT))
+        return;
+    if (contains_point(zone, mouse_point()))
+        app.alter_inventory(**dragged, scene_outbox(*services));
+    dragged->reset();
+}
+
+void InventoryScene::drop_collection_card(App& app) {
+    RlBackend& backend = rl();
+    auto view = app.inventory.lock();
+    if (!view->has_value())
+        return;
+    PlayerLocalInventory& inv = **view;
+    // The held card is moved in the stored state itself: its drop is tested where it was drawn.
+    if (auto* held = std::get_if<DragHeld<RenderCard>>(&inv.dragged_card)) {
+        fill(*deck_area.lock(), kDropZone);
+        held->value.scale = 1.0f;
+        held->value.pos = mouse_point();
+        render_card(backend, held->value);
+        return;
+    }
+    const RenderCard* dropped = inv.dragged_card.dropped();
+    if (!dropped || !contains_point(*deck_area.lock(), dropped->pos))
+        return;
+    if (!inv.cards.map.contains(dropped->id)) {
+        log::warn(kAppTarget, "Dropped card \"{}\" is no longer in the collection: not moved",
+                  dropped->card.id);
+        return;
+    }
+    const RenderCard card = *dropped;
+    inv.cards.map.erase(card.id);
+    inv.cards.rebuild();
+    inv.deck.add(card.id, card);
+    scene_outbox(*services).send(packet::RequestInventoryCardToDeck{card.card.id, card.card.rarity});
+    inv.regroup_cards();
+}
+
+void InventoryScene::render_upgrade_window(App& app) {
+    RlBackend& backend = rl();
+    auto inbox = services->get<InventoryInbox>();
+    auto card = inbox->upgrade_card.lock();
+    if (!card->has_value())
+        return;
+    open_centred_window(backend, kUpgradeWindowId, "Upgrade", 700.0f, 730.0f);
+    veil(backend);
+    const float dt = GetFrameTime();
+    const WindowDraw drawn = backend.gui_render_window(kUpgradeWindowId, [&](Rect window) {
+        render_upgrade_body(window, **card, dt, app,
+                            UpgradeFields{inbox->upgrade_amount, inbox->upgrade_chance});
+    });
+    if (!drawn.closed)
+        return;
+    card->reset();
+    *inbox->upgrade_amount.lock() = 0;
+    *inbox->upgrade_chance.lock() = 0.0f;
+}
+
+void InventoryScene::render_clear_deck_confirmation(App& app) {
+    if (!confirm_clear_deck_open)
+        return;
+    RlBackend& backend = rl();
+    veil(backend);
+    open_centred_window(backend, kConfirmClearDeckId, "Confirm", 300.0f, 120.0f);
+    bool ok = false;
+    bool no = false;
+    const WindowDraw drawn = backend.gui_render_window(kConfirmClearDeckId, [&](Rect body) {
+        const std::uint32_t layer = backend.gui_layer;
+        const std::vector<GuiEntity> row{
+            coloured_big_button(layer, "OK", kGreenButton),
+            GuiEntity{GuiEntity::Spacer{12.0f}},
+            coloured_big_button(layer, "NO", kRedButton),
+        };
+        const std::vector<GuiDraw> pressed =
+            render_centred_row(backend, row, body.x + body.width / 2.0f, body.y + 32.0f, 64.0f, 64.0f);
+        ok = pressed[0].result.clicked();
+        no = pressed[2].result.clicked();
+    });
+    if (!ok && !no && !drawn.closed)
+        return;
+    backend.gui_close_window(kConfirmClearDeckId);
+    if (ok) {
+        scene_outbox(*services).send(packet::InventoryClearDeck{});
+        auto view = app.inventory.lock();
+        if (view->has_value()) {
+            PlayerLocalInventory& inv = **view;
+            for (const auto& [id, card] : inv.deck.map)
+                inv.cards.add(id, card);
+            inv.deck.map.clear();
+            inv.deck.list.clear();
+            inv.regroup_cards();
+        }
+    }
+    confirm_clear_deck_open = false;
+}
 
 bool InventoryScene::is_applied(const AppState& state) const {
     return is_state<app_state::Inventory>(state);

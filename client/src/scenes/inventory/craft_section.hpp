@@ -1,0 +1,54 @@
+// craft_section: the crafting half of the inventory page: the grid of listed catalogue
+// cards right of the item panel, faded unless the player holds every craft item of the
+// card's recipe (a tooltip on a faded card, the pointer on a craftable one, whose click
+// opens the craft window), and the modal craft window with the card, the items it costs
+// and "craft", which sends RequestCardCraft and closes. Main thread, inside the inventory
+// scene's render; the grid runs under App's inventory lock and takes the grid's lock,
+// then the craft card's.
+// Depends on: core/app, game/craft_item_collection, toolkit (cards, GUI, windows),
+//             scenes/inventory/inventory_layout, window_widgets, scenes/panels/scene_outbox.
+#pragma once
+
+#include <optional>  // the open window's card
+#include <vector>    // the grid
+
+#include "game/craft_item_collection.hpp"  // what the player holds
+#include "lib/concurrent_map.hpp"          // the catalogue
+#include "lib/guarded.hpp"                 // the scene's fields
+#include "model/card.hpp"                  // catalogue cards
+#include "toolkit/point.hpp"               // the page offset
+#include "toolkit/render_card.hpp"         // grid cards
+
+namespace quillfen {
+
+class App;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+inline constexpr const char* kCraftWindowId = "craft_window";
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// A card with a recipe whose every item the player holds at least the asked count of
+// (an empty recipe needs nothing).
+bool is_craftable(const Card& card, const CraftItemCollection& items);
+
+// The grid card of a catalogue card: a fresh id, scale 0.5, shadowed, created now.
+RenderCard craft_grid_card(const Card& card);
+
+// The grid's cards: every listed catalogue card but "Penalty", in the catalogue's order.
+std::vector<RenderCard> build_craft_list(const ConcurrentMap<std::string, Card>& catalogue);
+
+// Builds the grid once, then lays out, hovers and draws it at page offset scroll for
+// the player's items; a click on a craftable card opens its window. Returns acc.
+float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll,
+                        Guarded<std::vector<RenderCard>>& list, Guarded<std::optional<Card>>& craft_card);
+
+// The craft window while craft_card is set; "craft", the close button or Escape close it.
+void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card);
+
+}  // namespace quillfen

@@ -1,0 +1,74 @@
+// upgrade_window: the body of the modal window "inventory_upgrade_card": the deck card at
+// its rarity and a preview one rarity higher, the chosen amount of gold with the coin, six
+// amount buttons (each press stores the amount, saturating at 0 and at the largest amount,
+// and asks RequestUpgradeCardChance), and "try <chance>%" (the sound "gui_buy" and
+// RequestUpgradeCard). The server's answers arrive in the amount and chance fields the body
+// reads. Main thread, inside the window frame the inventory scene draws; the caller holds
+// the upgrade card's lock.
+// Depends on: core/app (events), model/rarity, toolkit (cards, GUI), lib/guarded,
+//             scenes/inventory/window_widgets, scenes/panels/scene_outbox.
+#pragma once
+
+#include <array>        // the button table
+#include <cstdint>      // amounts
+#include <string>       // the chance label
+#include <string_view>  // labels
+
+#include "lib/guarded.hpp"          // the amount and chance fields
+#include "model/rarity.hpp"         // the preview's rarity
+#include "toolkit/rect.hpp"         // the window's rectangle
+#include "toolkit/render_card.hpp"  // the upgrade card
+
+namespace quillfen {
+
+class App;
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+inline constexpr const char* kUpgradeWindowId = "inventory_upgrade_card";
+
+// One amount button: its label and the change of the amount.
+struct AmountButton {
+    std::string_view label;
+    std::int64_t change;
+};
+
+// Left to right.
+inline constexpr std::array<AmountButton, 6> kAmountButtons{{
+    {"-1k", -1000},
+    {"-100", -100},
+    {"-50", -50},
+    {"+50", 50},
+    {"+100", 100},
+    {"+1k", 1000},
+}};
+
+// The fields of the upgrade the body reads and writes (each under its own lock).
+struct UpgradeFields {
+    Guarded<std::int64_t>& amount;
+    Guarded<float>& chance;
+};
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// The rarity one above (Legendary stays Legendary).
+Rarity next_rarity(Rarity rarity);
+
+// The amount after a change, kept between 0 and the largest amount.
+std::int64_t change_amount(std::int64_t amount, std::int64_t change);
+
+// The chance as the label shows it: the shortest decimal that reads back as the same
+// float, no exponent, whole values without a fraction ("12.5", "50", "0").
+std::string chance_text(float chance);
+
+// The preview: a copy of the card one rarity higher under the id "dummy", scale 1.0.
+RenderCard upgrade_preview(const RenderCard& card);
+
+// Draws and handles the body in the window's current rectangle; dt is this frame's time.
+void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, UpgradeFields fields);
+
+}  // namespace quillfen

@@ -1,0 +1,88 @@
+#include "scenes/panels/item_panel.hpp"
+
+#include <cstddef>  // tile index
+
+#include <raylib.h>  // mouse, frame time, fills
+
+#include "core/app/app.hpp"
+#include "lib/log.hpp"
+#include "scenes/panels/panel_draw.hpp"
+#include "scenes/panels/panel_layout.hpp"
+#include "toolkit/rl_backend.hpp"
+
+namespace quillfen {
+
+namespace {
+
+constexpr Color kItemBackground{0x99, 0x67, 0x2c, 255};
+
+GuiEntity item_tile(RenderCraftItem item, std::uint32_t layer) {
+    return GuiEntity{GuiEntity::Item{std::move(item), kItemTileSize, layer, false}};
+}
+
+// The gained item at its stored point, advanced by this frame; gone once it has arrived.
+void fly_in(RlBackend& backend, std::optional<FlyIn<RenderCraftItem>>& gained) {
+    if (!gained)
+        return;
+    backend.gui_render_entity(item_tile(gained->thing, backend.gui_layer), false, false, gained->start.x,
+                              gained->start.y, kItemTileSize);
+    float rotation = 0.0f;
+    float scale = 1.0f;
+    gained->animation.tick(gained->start, rotation, scale, GetFrameTime());
+    if (gained->animation.is_finished())
+        gained.reset();
+}
+
+}  // namespace
+
+DragState<RenderCraftItem> render_player_inventory_items(App& app, float x, float y, float height) {
+    RlBackend& backend = rl();
+    auto view = app.inventory.lock();
+    if (!view->has_value())
+        return DragIdle{};
+    PlayerLocalInventory& inv = **view;
+    const Vector2 m = GetMousePosition();
+    const Point mouse{m.x, m.y};
+    const bool pressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+
+    const Rect bounds{x, y, kPanelWidth, height};
+    const Rect content{0.0f, 0.0f, kPanelContentWidth,
+                       item_panel_content_height(inv.items.vec.size(), height)};
+    const auto [scroll, visible, result] = backend.gui_render_scroll_panel(kItemPanelId, {}, bounds, content);
+    draw_panel_outline(bounds);
+    backend.begin_scissor_mode(visible);
+    DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, kItemBackground);
+    const Point origin{x + scroll.x, y + scroll.y};
+
+    std::size_t index = 0;
+    for (const CraftItemStack& stack : inv.items.vec) {
+        std::optional<RenderCraftItem> item = app.craft_items.find(stack.item.ty);
+        if (!item) {
+            if (first_warning("item:" + stack.item.ty))
+                log::warn(kAppTarget, "Craft item \"{}\" is not listed: its tile is not shown",
+                          stack.item.ty);
+            continue;
+        }
+        item->num = stack.num;
+        const Point tile = item_tile_at(origin, index++);
+        backend.gui_render_entity(item_tile(*item, backend.gui_layer), false, false, tile.x, tile.y,
+                                  kItemTileSize);
+        // The tile alone decides: neither the view nor the layer is tested.
+        if (pressed && contains_point(Rect{tile.x, tile.y, kItemTileSize, kItemTileSize}, mouse))
+            inv.dragged_item = DragHeld<RenderCraftItem>{std::move(*item)};
+    }
+    if (inv.items.vec.empty())
+        draw_panel_caption(backend, "Items will go here", Point{origin.x + 172.0f, origin.y + 20.0f});
+    backend.end_scissor_mode();
+
+    if (inv.dragged_item.dropped())
+        inv.dragged_item = DragIdle{};
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
+        if (const RenderCraftItem* held = inv.dragged_item.held())
+            inv.dragged_item = DragDropped<RenderCraftItem>{*held};
+    }
+    fly_in(backend, inv.gained_item);
+    return inv.dragged_item;
+}
+
+}  // namespace quillfen
