@@ -289,6 +289,32 @@ TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
     EXPECT_EQ(text(), fits) << "a 127-byte text replaces the text";
 }
 
+// A masked input draws one mask character per character typed, exactly as the mask
+// typed in plain would look, while its result carries the real text.
+TEST_F(TextInput, MaskedInputShowsOneMaskPerCharacterAndReportsTheText) {
+    focus();
+    test::type_text(U"s\u00e9cr3t");
+    GuiResult typed;
+    frame([&] {
+        typed = backend().gui_render_text_input("login_name", Rect{100, 100, 300, 40}, "Name", true);
+    });
+    ASSERT_EQ(typed.kind(), 4);
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(typed.value).text, "s\u00e9cr3t");
+    EXPECT_EQ(masked_text("s\u00e9cr3t"), "******");
+    EXPECT_EQ(masked_text(""), "");
+
+    backend().text_inputs.at("login_name").focused = false;
+    const auto drawn = [&](const std::string& stored, bool masked) {
+        backend().text_inputs.at("login_name").text = stored;
+        return draw([&] {
+            backend().gui_render_text_input("login_name", Rect{0, 0, 300, 40}, "Name", masked);
+        });
+    };
+    const test::Pixels masked = drawn("s\u00e9cr3t", true);
+    EXPECT_EQ(masked.data, drawn("******", false).data) << "the mask, nothing of the text";
+    EXPECT_NE(masked.data, drawn("s\u00e9cr3t", false).data);
+}
+
 TEST(PasteText, RefusesMissingOverlongAndBrokenTexts) {
     EXPECT_EQ(paste_text(nullptr), std::nullopt) << "an empty X11 clipboard comes back as NULL";
     EXPECT_EQ(paste_text("\xc3\x28"), std::nullopt);
