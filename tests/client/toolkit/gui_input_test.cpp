@@ -1,6 +1,7 @@
 // GUI input for real: raylib's input state set through automation events, one frame drawn
 // per step, results read back.
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -310,9 +311,13 @@ TEST_F(TextInput, MaskedInputShowsOneMaskPerCharacterAndReportsTheText) {
             backend().gui_render_text_input("login_name", Rect{0, 0, 300, 40}, "Name", masked);
         });
     };
+    const auto same = [](const test::Pixels& a, const test::Pixels& b) {
+        return a.data.size() == b.data.size() &&
+               std::memcmp(a.data.data(), b.data.data(), a.data.size() * sizeof(Color)) == 0;
+    };
     const test::Pixels masked = drawn("s\u00e9cr3t", true);
-    EXPECT_EQ(masked.data, drawn("******", false).data) << "the mask, nothing of the text";
-    EXPECT_NE(masked.data, drawn("s\u00e9cr3t", false).data);
+    EXPECT_TRUE(same(masked, drawn("******", false))) << "the mask, nothing of the text";
+    EXPECT_FALSE(same(masked, drawn("s\u00e9cr3t", false)));
 }
 
 TEST(PasteText, RefusesMissingOverlongAndBrokenTexts) {
