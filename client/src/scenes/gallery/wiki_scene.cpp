@@ -6,7 +6,7 @@
 
 #include <raylib.h>  // keys, shapes, frame time
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "scenes/gallery/gallery_layout.hpp"
 #include "toolkit/card_draw.hpp"
 #include "toolkit/color.hpp"

@@ -7,7 +7,7 @@
 
 #include <raylib.h>  // the veil
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "core/outbox.hpp"
 #include "scenes/login/login_layout.hpp"
 #include "toolkit/rl_backend.hpp"

@@ -5,7 +5,7 @@
 
 #include <raylib.h>  // volume, frame rate, sounds
 
-#include "core/app.hpp"
+#include "core/app/app.hpp"
 #include "core/outbox.hpp"
 #include "scenes/options/options_rows.hpp"
 #include "toolkit/rl_backend.hpp"

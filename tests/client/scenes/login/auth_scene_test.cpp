@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.hpp"
-#include "core/startup.hpp"
+#include "core/app/app.hpp"
+#include "startup/startup.hpp"
 #include "scenes/login/login_layout.hpp"
 #include "toolkit/gui_fixture.hpp"
 
