@@ -4,9 +4,14 @@
 # .deps/prefix inside the checkout, then configures and builds the project.
 # Idempotent: a second run installs nothing and rebuilds only what changed.
 #
-#   scripts/setup.sh            set up, build and start the client
-#   scripts/setup.sh --no-run   set up and build only
-#   scripts/setup.sh --deps     set up the dependencies only
+#   scripts/setup.sh                 set up, build, then start the test server on
+#                                    127.0.0.1 with its scripted world and the client
+#                                    against it; both stop when the window closes
+#   scripts/setup.sh --server HOST   set up, build and start the client alone against
+#                                    the game server at HOST
+#   scripts/setup.sh --no-run        set up and build only
+#   scripts/setup.sh --deps          set up the dependencies only
+# Other arguments (name=value) go to the client.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -104,8 +109,35 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLFEN_BUILD_TYPE:
 cmake --build "$build" -j "$jobs"
 
 [ "${1:-}" = "--no-run" ] && exit 0
+
+server_host=""
+client_args=()
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --server) server_host="${2:?setup: --server needs a host}"; shift 2 ;;
+    --server=*) server_host="${1#--server=}"; shift ;;
+    *) client_args+=("$1"); shift ;;
+  esac
+done
+
 client="$build/client/quillfen"
-if [ -x "$client" ]; then
-  cd "$(dirname "$client")" && exec "$client" "${@}"
+[ -x "$client" ] || { echo "setup: built, but $client is missing" >&2; exit 1; }
+if [ -n "$server_host" ]; then
+  cd "$(dirname "$client")" && exec "$client" "server_addr=$server_host" "${client_args[@]}"
 fi
-echo "setup: built; the client is not part of this build yet"
+
+# The project's scripted test server on loopback, stopped when the client ends.
+test_server="$build/tools/test_server/quillfen_test_server"
+address=127.0.0.1
+server_out="$(mktemp)"
+"$test_server" --addr "$address" >"$server_out" &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_out"' EXIT
+for _ in $(seq 100); do
+  grep -q '^listening ' "$server_out" && break
+  kill -0 "$server_pid" 2>/dev/null || { echo "setup: the test server did not start (is port 63444 in use?)" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^listening ' "$server_out" || { echo "setup: the test server did not start listening" >&2; exit 1; }
+echo "setup: test server $(cat "$server_out"); starting the client"
+(cd "$(dirname "$client")" && "$client" "server_addr=$address" "${client_args[@]}")

@@ -204,7 +204,7 @@ ConnectionScript parse_connection(const json& j, const std::string& where) {
 }
 
 Scenario parse(const json& j) {
-    only_keys(j, {"default_rules", "rules", "max_connections", "connections", "steps"}, "scenario");
+    only_keys(j, {"default_rules", "rules", "max_connections", "connections", "steps", "auth"}, "scenario");
     Scenario s;
     if (j.contains("rules"))
         s.rules = parse_rules(j.at("rules"), "rules");
@@ -213,6 +213,8 @@ Scenario parse(const json& j) {
             s.rules.push_back(std::move(r));
     }
     s.max_connections = j.value("max_connections", std::uint64_t{0});
+    if (j.contains("auth"))
+        s.auth = parse_authentication(j.at("auth"));
     if (j.contains("steps") && j.contains("connections"))
         fail("scenario", "give either steps or connections");
     if (j.contains("steps"))

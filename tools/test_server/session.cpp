@@ -144,6 +144,18 @@ bool Session::drain(std::optional<std::size_t> wanted) {
 }
 
 void Session::answer(const Packet& packet) {
+    const auto* handshake = std::get_if<packet::HandshakeRequest>(&packet);
+    if (handshake && scenario_.auth) {
+        const Authentication& auth = *scenario_.auth;
+        switch (judge_handshake(auth, world_.catalogue.profile, handshake->message)) {
+            case AuthVerdict::AskForLogin:
+                return send_reply(step::Send{"HandshakeAuthRequired", {}}, &packet);
+            case AuthVerdict::Refuse:
+                return send_reply(step::Send{"HandshakeRequestError", {{"text", auth.error}}}, &packet);
+            case AuthVerdict::Accept:
+                break;
+        }
+    }
     const std::string_view name = packet_name(packet.index());
     for (const Rule& rule : scenario_.rules) {
         if (rule.on != name)

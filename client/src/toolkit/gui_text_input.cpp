@@ -119,8 +119,17 @@ bool pop_character(std::string& text) {
     return true;
 }
 
+std::string masked_text(std::string_view text) {
+    std::string shown;
+    for (const char byte : text) {
+        if (!continuation(static_cast<unsigned char>(byte)))
+            shown += kMaskCharacter;
+    }
+    return shown;
+}
+
 GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
-                                           const std::optional<std::string>& hint) {
+                                           const std::optional<std::string>& hint, bool masked) {
     auto [entry, created] = text_inputs.try_emplace(id, TextInputState{std::string{}, hint, false});
     TextInputState& state = entry->second;
 
@@ -184,9 +193,10 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
     const float round = side > 0.0f ? 4.0f / side : 0.0f;
     DrawRectangleRounded(box, round, 5, kField);
     DrawRectangleRoundedLinesEx(box, round, 5, 1.0f, state.focused ? kFocusedBorder : kField);
-    render_text(kFont, state.text, kInk, rect.x + 4.0f, rect.y + 4.0f);
+    const std::string shown = masked ? masked_text(state.text) : state.text;
+    render_text(kFont, shown, kInk, rect.x + 4.0f, rect.y + 4.0f);
     if (state.focused) {
-        const float text_width = get_text_size(state.text, kFont).x;
+        const float text_width = get_text_size(shown, kFont).x;
         DrawRectangleRec(Rectangle{rect.x + text_width + 4.0f, rect.y + rect.height - 4.0f, 20.0f, 4.0f},
                          kCaret);
     } else if (state.text.empty() && hint) {

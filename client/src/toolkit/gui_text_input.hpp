@@ -31,4 +31,10 @@ bool append_code_point(std::string& text, int code_point);
 // Removes the last whole UTF-8 character; false for an empty text.
 bool pop_character(std::string& text);
 
+// What a masked input draws in place of each character of its text.
+inline constexpr char kMaskCharacter = '*';
+
+// One kMaskCharacter per UTF-8 character of text.
+std::string masked_text(std::string_view text);
+
 }  // namespace quillfen

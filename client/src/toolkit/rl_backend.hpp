@@ -247,8 +247,10 @@ struct RlBackend {
     void gui_checkbox_set(const std::string& id, bool value);
     // Stores a slider value clamped to 0..1 with its drag flag; returns the stored value.
     float gui_slider_set(const std::string& id, bool dragging, float value);
-    // Draws a text input and applies this frame's mouse and keys to it.
-    GuiResult gui_render_text_input(const std::string& id, Rect rect, const std::optional<std::string>& hint);
+    // Draws a text input and applies this frame's mouse and keys to it; a masked input
+    // shows one kMaskCharacter per character typed (its result still carries the text).
+    GuiResult gui_render_text_input(const std::string& id, Rect rect, const std::optional<std::string>& hint,
+                                    bool masked = false);
     // Draws a scroll panel: the wheel scrolls it unless the mouse is over one of children.
     // Returns the stored scroll and view and the panel's result; the caller clips to the
     // view and draws its content moved by the scroll.

@@ -1,6 +1,7 @@
 // GUI input for real: raylib's input state set through automation events, one frame drawn
 // per step, results read back.
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -287,6 +288,36 @@ TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
     SetClipboardText(fits.c_str());
     tap(KEY_V);
     EXPECT_EQ(text(), fits) << "a 127-byte text replaces the text";
+}
+
+// A masked input draws one mask character per character typed, exactly as the mask
+// typed in plain would look, while its result carries the real text.
+TEST_F(TextInput, MaskedInputShowsOneMaskPerCharacterAndReportsTheText) {
+    focus();
+    test::type_text(U"s\u00e9cr3t");
+    GuiResult typed;
+    frame([&] {
+        typed = backend().gui_render_text_input("login_name", Rect{100, 100, 300, 40}, "Name", true);
+    });
+    ASSERT_EQ(typed.kind(), 4);
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(typed.value).text, "s\u00e9cr3t");
+    EXPECT_EQ(masked_text("s\u00e9cr3t"), "******");
+    EXPECT_EQ(masked_text(""), "");
+
+    backend().text_inputs.at("login_name").focused = false;
+    const auto drawn = [&](const std::string& stored, bool masked) {
+        backend().text_inputs.at("login_name").text = stored;
+        return draw([&] {
+            backend().gui_render_text_input("login_name", Rect{0, 0, 300, 40}, "Name", masked);
+        });
+    };
+    const auto same = [](const test::Pixels& a, const test::Pixels& b) {
+        return a.data.size() == b.data.size() &&
+               std::memcmp(a.data.data(), b.data.data(), a.data.size() * sizeof(Color)) == 0;
+    };
+    const test::Pixels masked = drawn("s\u00e9cr3t", true);
+    EXPECT_TRUE(same(masked, drawn("******", false))) << "the mask, nothing of the text";
+    EXPECT_FALSE(same(masked, drawn("s\u00e9cr3t", false)));
 }
 
 TEST(PasteText, RefusesMissingOverlongAndBrokenTexts) {

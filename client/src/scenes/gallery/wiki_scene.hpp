@@ -1,20 +1,18 @@
-// wiki_scene: the card gallery: every listed catalogue card by tier, each with a
-// preview rarity chosen with the chips.
-// Depends on: core/scene, services/service_container, toolkit/render_card.
+// wiki_scene: the card gallery: every listed catalogue card by tier on one long scrolling
+// page, each shown at the rarity its chips chose, with a recipe square for craftable cards
+// (hovering it shows the card's tooltip). The back button and Escape return to the main
+// menu. The gallery is built once, on the first frame the catalogue is known; it sends
+// nothing. Main thread only: App drives update and render.
+// Depends on: core/scene, services/service_container, lib/guarded,
+//             scenes/gallery/gallery_catalogue (the entries), gallery_layout (the page).
 #pragma once
 
-#include <cstdint>      // tiers
-#include <map>          // the gallery by tier
 #include <memory>       // shared handles
 #include <string_view>  // the service path
-#include <utility>      // entries
-#include <vector>       // the cards of a tier
-
-#include "model/rarity.hpp"
-#include "toolkit/render_card.hpp"
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"
+#include "scenes/gallery/gallery_catalogue.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {
@@ -23,23 +21,26 @@ namespace quillfen {
 // Types and Structures
 //----------------------------------------------------------------------------------
 
+// The scroll panel the page lives in.
+inline constexpr const char* kGalleryPanel = "show_room_main";
+
 class WikiScene final : public Scene {
   public:
     static constexpr std::string_view kServicePath = "client::scene::wiki::WikiScene";
 
-    // The scene in its initial state; looks nothing up.
+    // The scene with an empty gallery; looks nothing up.
     explicit WikiScene(std::shared_ptr<ServiceContainer> services);
 
-    // Advances the scene by dt seconds.
+    // Builds the gallery once the catalogue is known, and returns to the menu on Escape.
     void update(float dt) override;
-    // Draws the scene.
+    // Draws the page and acts on the back button, the chips and the recipe squares.
     void render() override;
     // True for Wiki.
     bool is_applied(const AppState& state) const override;
 
     std::shared_ptr<ServiceContainer> services;
-    // Tier -> (card, preview rarity) entries; empty until first shown.
-    Guarded<std::map<std::int16_t, std::vector<std::pair<RenderCard, Rarity>>>> cards;
+    // Tier -> (card, preview rarity) entries; empty until first built.
+    Guarded<Gallery> cards;
 };
 
 }  // namespace quillfen

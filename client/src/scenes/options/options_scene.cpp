@@ -1,14 +1,117 @@
 #include "scenes/options/options_scene.hpp"
 
 #include <utility>  // move
+#include <vector>   // rows of elements
+
+#include <raylib.h>  // volume, frame rate, sounds
+
+#include "core/app/app.hpp"
+#include "core/outbox.hpp"
+#include "scenes/options/options_rows.hpp"
+#include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
+
+namespace {
+
+constexpr float kBackRowHeight = 70.0f;
+constexpr Color kAdminButton{0x1a, 0x54, 0xab, 255};
+constexpr Color kBoxBorder{255, 255, 255, 255};
+constexpr Color kBoxHover{0xc1, 0xd0, 0xe8, 255};
+constexpr Color kMark{0x0e, 0x96, 0x22, 255};
+constexpr Color kKnob{255, 255, 255, 255};
+constexpr Color kKnobHover{0xc1, 0xd0, 0xe8, 255};
+constexpr Color kBar{0x1a, 0x54, 0xab, 255};
+
+bool sound_playing(const RlBackend& backend, const char* name) {
+    const auto found = backend.sounds.find(name);
+    return found != backend.sounds.end() && IsSoundPlaying(found->second);
+}
+
+GuiEntity check_box(const char* id, bool ticked) {
+    return GuiEntity{GuiEntity::Checkbox{id, Point{kOptionsBox, kOptionsBox},
+                                         Point{kOptionsMark, kOptionsMark}, kBoxBorder, kMark, kBoxHover,
+                                         ticked}};
+}
+
+// The slider or check box of a row (the administrators' row has buttons instead).
+GuiEntity control_entity(OptionControl control) {
+    if (control == OptionControl::VolumeSlider)
+        return GuiEntity{GuiEntity::Slider{kVolumeSlider, kOptionsSliderKnob, kOptionsSliderHeight,
+                                           kOptionsSliderWidth, kOptionsSliderBar, 0.0f, kKnob, kKnobHover,
+                                           kBar}};
+    if (control == OptionControl::FpsLimitBox)
+        return check_box(kFpsLimitBox, true);
+    return check_box(kDebugWindowBox, false);
+}
+
+}  // namespace
 
 OptionsScene::OptionsScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
 void OptionsScene::update(float) {}
 
-void OptionsScene::render() {}
+void OptionsScene::render() {
+    RlBackend& backend = rl();
+    auto app = services->get<App>();
+    App::render_wooden_table();
+    const std::uint32_t layer = backend.gui_layer;
+
+    const bool back =
+        backend
+            .gui_render_entity(RlBackend::gui_big_button_no_border(layer, backend.trans("back")), false,
+                               false, kOptionsLeft, 0.0f, kBackRowHeight)
+            .result.clicked();
+
+    for (const OptionRow& row : option_rows(app->is_admin.load())) {
+        std::vector<GuiEntity> entities{
+            RlBackend::gui_text_right(layer, row.translate ? backend.trans(row.label) : row.label),
+            GuiEntity{GuiEntity::Spacer{kOptionsLabelGap}},
+        };
+        const std::vector<AdminAction> actions = admin_actions();
+        if (row.control == OptionControl::AdminButtons) {
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                if (i > 0)
+                    entities.push_back(GuiEntity{GuiEntity::Spacer{kOptionsButtonGap}});
+                entities.push_back(RlBackend::gui_small_button(layer, actions[i].label, kAdminButton));
+            }
+        } else {
+            entities.push_back(control_entity(row.control));
+        }
+        const std::vector<GuiDraw> drawn =
+            backend.gui_render_entities(entities, false, kOptionsLeft, row.y, row.height);
+
+        if (row.control == OptionControl::AdminButtons) {
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                if (drawn[2 + 2 * i].result.clicked())
+                    services->get<Outbox>()->send(actions[i].request);
+            }
+            continue;
+        }
+        const GuiResult& result = drawn.back().result;
+        if (const auto* moved = std::get_if<GuiResult::SliderMoved>(&result.value)) {
+            SetMasterVolume(moved->value);
+            auto last = last_sound.lock();
+            const auto now = std::chrono::system_clock::now();
+            if (volume_sound_due(*last, now) && !sound_playing(backend, kVolumeSound)) {
+                backend.play_sound(kVolumeSound, moved->value);
+                *last = now;
+            }
+        } else if (const auto* toggled = std::get_if<GuiResult::CheckboxToggled>(&result.value)) {
+            if (row.control == OptionControl::FpsLimitBox) {
+                SetTargetFPS(toggled->value ? kCappedFps : 0);
+            } else {
+                // A flip, not the box's value: F1 flips the same flag.
+                bool shown = app->debug_window.load();
+                while (!app->debug_window.compare_exchange_weak(shown, !shown)) {
+                }
+            }
+        }
+    }
+
+    if (back)
+        app->set_main_menu();
+}
 
 bool OptionsScene::is_applied(const AppState& state) const {
     return is_state<app_state::Options>(state);

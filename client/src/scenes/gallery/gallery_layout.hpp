@@ -1,0 +1,82 @@
+// gallery_layout: where the gallery page puts everything for a screen width and a scroll
+// offset: the tier headings, the card centres and their row breaks, each card's rarity
+// chips and recipe square, the page foot, and how tall the page must be to hold it all.
+// Plain computation, shared by the scene and by whatever drives it (tests included).
+// Depends on: toolkit/point, toolkit/rect.
+#pragma once
+
+#include <array>    // the four chips
+#include <cstddef>  // counts
+#include <vector>   // tiers and cards
+
+#include "toolkit/point.hpp"
+#include "toolkit/rect.hpp"
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// The page's height when its content fits in it; a longer page grows.
+inline constexpr float kGalleryMinHeight = 9500.0f;
+// Width kept clear of the page for the vertical scroll bar.
+inline constexpr float kGalleryScrollBar = 12.0f;
+// Left edge of headings and foot texts; top of the first heading below the page top.
+inline constexpr float kGalleryMargin = 64.0f;
+inline constexpr float kGalleryFirstHeading = 128.0f;
+// Card centres: the first, and the pitch across and down; from a heading to its first row.
+inline constexpr float kGalleryFirstX = 192.0f;
+inline constexpr float kGalleryPitchX = 272.0f;
+inline constexpr float kGalleryPitchY = 456.0f;
+inline constexpr float kGalleryHeadingToCard = 324.0f;
+// From a heading to the next beyond its rows.
+inline constexpr float kGalleryHeadingGap = 192.0f;
+// A chip's side; the chip row's offset above a card centre.
+inline constexpr float kGalleryChip = 32.0f;
+inline constexpr float kGalleryChipRise = 228.0f;
+// Half the card face, across and down, at scale 1.
+inline constexpr float kGalleryHalfWidth = 128.0f;
+inline constexpr float kGalleryHalfHeight = 196.0f;
+// The foot: its veil starts this far above it, the description this far below it.
+inline constexpr float kGalleryFootVeil = 32.0f;
+inline constexpr float kGalleryFootText = 64.0f;
+
+// One card's place: its centre, its chips (Normal to Legendary) and its recipe square.
+struct GalleryCardSpot {
+    Point centre;
+    std::array<Rect, 4> chips;
+    Rect recipe;
+};
+
+// One tier: the heading's top-left, its cards in list order, its number of rows.
+struct GalleryTierSpot {
+    Point heading;
+    std::vector<GalleryCardSpot> cards;
+    std::size_t rows = 0;
+};
+
+struct GalleryLayout {
+    std::vector<GalleryTierSpot> tiers;
+    // Where the foot stands (the y at which a next heading would).
+    float foot_y = 0.0f;
+    // The page's height: at least kGalleryMinHeight, and enough for the foot's texts.
+    float page_height = kGalleryMinHeight;
+};
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// The page for tiers of these card counts (in tier order), screen width w and the
+// scroll offset origin; foot_text_height is the wrapped description's height.
+GalleryLayout gallery_layout(const std::vector<std::size_t>& tier_counts, float w, Point origin,
+                             float foot_text_height);
+
+// True when p lies in r, borders included.
+bool gallery_hit(Rect r, Point p);
+
+// True when p lies on the card face centred at centre (scale 1), borders included.
+bool gallery_card_hit(Point centre, Point p);
+
+}  // namespace quillfen

@@ -1,0 +1,323 @@
+// scenes_fixture: what the end-to-end suites share: child processes, a virtual X display of
+// their own, the scripted test server on a free loopback address with its record file,
+// the built client in its own directories, driven with real X input (xdotool), and
+// screenshots of its window read back as RGB bytes (ImageMagick's import).
+// Depends on: POSIX processes, Xvfb, xdotool, import, tests' scratch_dir.
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/scratch_dir.hpp"
+#include "toolkit/point.hpp"
+#include "toolkit/rect.hpp"
+
+namespace quillfen::test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::file_text;
+using testing::put_file;
+using testing::ScratchDir;
+
+// The window's default size.
+inline constexpr int kWindowWidth = 1336;
+inline constexpr int kWindowHeight = 900;
+
+// One line from fd within the limit (without its newline), or nothing.
+inline std::optional<std::string> read_line(int fd, std::chrono::milliseconds limit) {
+    std::string line;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (::read(fd, &c, 1) != 1)
+            return std::nullopt;
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+    return std::nullopt;
+}
+
+// Polls until the condition holds or the limit passes.
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return condition();
+}
+
+// A child process started with fork and exec; stopped when dropped.
+class Child {
+  public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { stop(SIGKILL); }
+
+    // Starts program with args; in the child, prepare runs first (directories, descriptors).
+    void start(const std::vector<std::string>& argv, const std::function<void()>& prepare) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            prepare();
+            std::vector<char*> args;
+            for (const std::string& a : argv)
+                args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            ::execv(args[0], args.data());
+            ::_exit(127);
+        }
+    }
+    pid_t pid() const { return pid_; }
+    // The exit status once the process has ended, waiting up to the limit.
+    std::optional<int> wait_exit(std::chrono::milliseconds limit) {
+        const bool ended = eventually(
+            [&] {
+                int status = 0;
+                if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+                    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                    pid_ = -1;
+                }
+                return status_.has_value();
+            },
+            limit);
+        return ended ? status_ : std::nullopt;
+    }
+    void stop(int signal) {
+        if (pid_ > 0) {
+            ::kill(pid_, signal);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// Standard output of a shell command, once it has ended.
+inline std::string shell(const std::string& command) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    Child sh;
+    sh.start({"/bin/sh", "-c", command}, [&] {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+    });
+    ::close(fds[1]);
+    std::string out;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
+        out.append(chunk, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    sh.wait_exit(30s);
+    return out;
+}
+
+// A virtual X display of its own; Xvfb picks a free display number.
+class OwnDisplay {
+  public:
+    OwnDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        process_.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1000x24",
+                        "-nolisten", "tcp"},
+                       [&] { ::close(fds[0]); });
+        ::close(fds[1]);
+        if (auto number = read_line(fds[0], 20s))
+            name_ = ":" + *number;
+        ::close(fds[0]);
+    }
+    ~OwnDisplay() { process_.stop(SIGTERM); }
+    const std::string& name() const { return name_; }
+    // The command run with this display.
+    std::string run(const std::string& command) const { return shell("DISPLAY=" + name_ + " " + command); }
+
+  private:
+    Child process_;
+    std::string name_;
+};
+
+// The test server on the first loopback address of ours that is free.
+class TestServer {
+  public:
+    TestServer(const ScratchDir& dir, const std::optional<std::string>& scenario)
+        : record_(dir / "record.txt") {
+        std::vector<std::string> extra;
+        if (scenario) {
+            put_file(dir / "scenario.json", *scenario);
+            extra = {"--scenario", (dir / "scenario.json").string()};
+        }
+        for (int n = 120; n < 200 && address_.empty(); ++n) {
+            const std::string address = "127.0.0." + std::to_string(n);
+            int fds[2];
+            if (::pipe(fds) != 0)
+                return;
+            std::vector<std::string> argv{QUILLFEN_TEST_SERVER_PATH, "--addr", address, "--record",
+                                          record_.string()};
+            argv.insert(argv.end(), extra.begin(), extra.end());
+            auto process = std::make_unique<Child>();
+            process->start(argv, [&] {
+                ::dup2(fds[1], STDOUT_FILENO);
+                ::close(fds[0]);
+            });
+            ::close(fds[1]);
+            const auto line = read_line(fds[0], 10s);
+            ::close(fds[0]);
+            if (line && line->starts_with("listening ")) {
+                address_ = address;
+                process_ = std::move(process);
+            }
+        }
+    }
+    ~TestServer() {
+        if (process_)
+            process_->stop(SIGTERM);
+    }
+    const std::string& address() const { return address_; }
+    // How many recorded lines name the packet text (a tag, a space, then the text).
+    std::size_t count(const std::string& text) const {
+        std::istringstream lines(file_text(record_));
+        std::size_t n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const auto space = line.find(' ');
+            n += space != std::string::npos && line.compare(space + 1, std::string::npos, text) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+    std::string records() const { return file_text(record_); }
+
+  private:
+    fs::path record_;
+    std::string address_;
+    std::unique_ptr<Child> process_;
+};
+
+// A screenshot of the client's window as RGB bytes.
+struct Shot {
+    std::vector<unsigned char> rgb;
+
+    bool valid() const { return rgb.size() == static_cast<std::size_t>(kWindowWidth) * kWindowHeight * 3; }
+    // How many pixels of the box pass the test.
+    int count(Rect box, const std::function<bool(int, int, int)>& test) const {
+        int n = 0;
+        if (!valid())
+            return 0;
+        for (int y = std::max(0, static_cast<int>(box.y));
+             y < std::min<int>(kWindowHeight, box.y + box.height); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.x));
+                 x < std::min<int>(kWindowWidth, box.x + box.width); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * kWindowWidth + x) * 3;
+                n += test(rgb[i], rgb[i + 1], rgb[i + 2]) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    int white(Rect box) const {
+        return count(box, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    }
+};
+
+// The client, started against the server on the display.
+class Client {
+  public:
+    // The client with the arguments after server_addr and the extra environment (name, value).
+    Client(const ScratchDir& dir, const OwnDisplay& display, const std::string& server,
+           const std::vector<std::string>& args = {"pid=tester", "key=tester-key"},
+           const std::vector<std::pair<std::string, std::string>>& env = {})
+        : display_(display), bin_(dir / "bin"), work_(dir / "work"), shot_file_(dir / "shot.rgb") {
+        fs::create_directories(bin_);
+        fs::create_directories(work_);
+        fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
+        fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
+        const std::string display_name = display.name();
+        std::vector<std::string> argv{(bin_ / "quillfen").string(), "server_addr=" + server};
+        argv.insert(argv.end(), args.begin(), args.end());
+        process_.start(argv, [&] {
+            ::setenv("DISPLAY", display_name.c_str(), 1);
+            for (const auto& [name, value] : env)
+                ::setenv(name.c_str(), value.c_str(), 1);
+            if (::chdir(work_.c_str()) != 0)
+                ::_exit(127);
+        });
+        const std::string found = display_.run("timeout 30 xdotool search --sync --name '^Quillfen$'");
+        if (!found.empty())
+            window_ = std::stoul(found);
+    }
+
+    bool has_window() const { return window_ != 0; }
+    Shot shot() const {
+        display_.run("import -window " + std::to_string(window_) + " -depth 8 rgb:" + shot_file_.string());
+        const std::string bytes = file_text(shot_file_);
+        return Shot{{bytes.begin(), bytes.end()}};
+    }
+    // A press and release of the left button at (x, y) of the window, long enough for a frame
+    // to see it; then the pointer moves off the buttons (a hovered title turns red).
+    void click(Point at) const {
+        display_.run("xdotool mousemove --window " + std::to_string(window_) + " " +
+                     std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) +
+                     " sleep 0.1 mousedown 1 sleep 0.15 mouseup 1 mousemove --window " +
+                     std::to_string(window_) + " 1200 150");
+    }
+    // A key held long enough for a frame to see it, typed into the window under the pointer
+    // (without a window manager the keyboard follows the pointer).
+    void key(const std::string& name) const {
+        display_.run("xdotool mousemove --window " + std::to_string(window_) + " 1200 150 keydown " + name +
+                     " sleep 0.15 keyup " + name);
+    }
+    // Types the text into the window under the pointer, a character at a time.
+    void type(const std::string& text) const {
+        display_.run("xdotool mousemove --window " + std::to_string(window_) + " 1200 150 type --delay 60 '" +
+                     text + "'");
+    }
+    // A press at from, a move to to while held, and the release there.
+    void drag(Point from, Point to) const {
+        const std::string w = std::to_string(window_);
+        const auto at = [](Point p) {
+            return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+        };
+        display_.run("xdotool mousemove --window " + w + " " + at(from) +
+                     " sleep 0.1 mousedown 1 sleep 0.15 " + "mousemove --window " + w + " " + at(to) +
+                     " sleep 0.3 mouseup 1");
+    }
+    unsigned long window() const { return window_; }
+    const fs::path& work_dir() const { return work_; }
+    std::optional<int> wait_exit(std::chrono::milliseconds limit) { return process_.wait_exit(limit); }
+    std::string log() const { return file_text(work_ / "log.txt"); }
+
+  private:
+    const OwnDisplay& display_;
+    fs::path bin_;
+    fs::path work_;
+    fs::path shot_file_;
+    Child process_;
+    unsigned long window_ = 0;
+};
+
+}  // namespace quillfen::test
