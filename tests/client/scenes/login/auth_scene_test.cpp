@@ -29,7 +29,7 @@ class AuthSceneTest : public test::GuiTest {};
 TEST_F(AuthSceneTest, UpdateRemovesTheLoadingIndicator) {
     auto services = ServiceContainer::create({"quillfen"});
     register_connection_and_scenes(services);
-    auto app = std::make_shared<App>(services);
+    auto app = std::make_shared<App>(services, client_scenes(*services));
     services->register_service(app);
     app->set_loading(std::string{"Loading"}, false);
     ASSERT_TRUE(app->loader.lock()->has_value());
