@@ -30,7 +30,7 @@ bool green_ish(int r, int g, int b) {
 bool red_ish(int r, int g, int b) {
     return r > 150 && g < 80 && b < 110;
 }
-bool blue_ish(int r, int g, int b) {
+bool blue_ish(int r, int /*g*/, int b) {
     return b > 140 && b > r + 80;
 }
 
