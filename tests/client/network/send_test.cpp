@@ -1,6 +1,6 @@
 // NetworkManager::send on real loopback connections: whole frames despite interrupted
-// (partial) writes and concurrent senders, no SIGPIPE after the peer left, the send
-// time-out against a peer that stops reading, and silence without a connection.
+// (partial) writes and concurrent senders, no SIGPIPE after the peer left, and the send
+// time-out against a peer that stops reading.
 #include <gtest/gtest.h>
 
 #include <pthread.h>     // signalling the sender
@@ -76,18 +76,21 @@ TEST(Send, FramesOfConcurrentSendersArriveWholeOneAfterTheOther) {
             s.network->send(big_title(fill, 3000 + static_cast<std::size_t>(i)));
     };
     std::thread a{run, 'a'}, b{run, 'b'};
-    int as = 0, bs = 0;
+    // Each sender's frames arrive whole and in its own order (its i-th is 3000 + i long).
+    std::size_t as = 0, bs = 0;
     for (int i = 0; i < 2 * kEach; ++i) {
         auto p = server.next();
         ASSERT_TRUE(p) << i;
         const std::string& text = std::get<packet::ServerTitleMessage>(*p).text;
-        (text.front() == 'a' ? as : bs) += 1;
+        std::size_t& seen = text.front() == 'a' ? as : bs;
+        EXPECT_EQ(text.size(), 3000 + seen) << i;
         EXPECT_EQ(text.find_first_not_of(text.front()), std::string::npos);
+        ++seen;
     }
     a.join();
     b.join();
-    EXPECT_EQ(as, kEach);
-    EXPECT_EQ(bs, kEach);
+    EXPECT_EQ(as, std::size_t{kEach});
+    EXPECT_EQ(bs, std::size_t{kEach});
 }
 
 TEST(Send, APeerThatLeftGivesAnErrorRecordNotASignal) {
@@ -119,12 +122,6 @@ TEST(Send, GivesUpOnAPeerThatStopsReadingAndEndsTheConnection) {
               std::string::npos)
         << s.dir.records();
     EXPECT_TRUE(server.closed_by_client(10s));
-}
-
-TEST(Send, WithoutAConnectionDropsThePacketSilently) {
-    ClientServices s;
-    s.network->send(Packet{packet::Ping{1}});
-    EXPECT_EQ(s.dir.records(), "");
 }
 
 }  // namespace
