@@ -1,5 +1,6 @@
 #include "startup/startup.hpp"
 
+#include <cstdio>   // the argument diagnostic on standard error
 #include <cstdlib>  // getenv
 
 #include <raylib.h>  // window
@@ -43,8 +44,12 @@ std::vector<std::string> collect_arguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) {
         std::string arg{argv[i]};
-        if (!valid_utf8(arg))
-            fatal("client::app", "Argument {} is not valid UTF-8", i);
+        if (!valid_utf8(arg)) {
+            // Before the window opens, the terminal is where whoever started us looks.
+            const std::string message = fmt::format("Argument {} is not valid UTF-8", i);
+            std::fprintf(stderr, "%s\n", message.c_str());
+            fatal("client::app", "{}", message);
+        }
         args.push_back(std::move(arg));
     }
     return args;

@@ -35,7 +35,8 @@ inline constexpr float kStartVolume = 0.3f;
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// The process arguments as texts; one that is not UTF-8 stops the process.
+// The process arguments as texts; one that is not UTF-8 stops the process with its
+// diagnostic on standard error and in the log.
 std::vector<std::string> collect_arguments(int argc, char** argv);
 
 // Registers the connection (also as Outbox and LinkStatus), the three scene inboxes and
