@@ -1,18 +1,19 @@
 // dispatch: NetworkManager::on_server_message, what every packet from the server does.
-// One visitor, one case per packet kind handled in place; every other kind is copied
-// onto the match's inbox. What belongs to a scene goes to its inbox (core/scene_inboxes),
-// found by type. Runs on the connector thread only, one packet at a time; lock order as
-// in core/app/app.hpp (state before inventory and events; the inventory inbox's upgrade
-// card before App's inventory). Data from the server never stops the
-// client: a payload that does not inflate or decode, or names a card or item the
-// catalogue does not hold, is logged and skipped.
-#include <algorithm>  // stable_sort
-#include <limits>     // saturation
-#include <memory>     // shared profile
-#include <string>     // texts
-#include <utility>    // move
-#include <variant>    // visiting packets
-#include <vector>     // copies
+// One visitor, one case per packet kind handled in place; the match packets (a listed set)
+// are copied onto the match's inbox, and any other kind is logged and dropped. What belongs
+// to a scene goes to its inbox (core/scene_inboxes), found by type. Runs on the connector
+// thread only, one packet at a time; lock order as in core/app/app.hpp (state before
+// inventory and events; the inventory inbox's upgrade card before App's inventory). Data
+// from the server never stops the client: a payload that does not inflate or decode, or
+// names a card or item the catalogue does not hold, is logged and skipped.
+#include <algorithm>    // stable_sort
+#include <limits>       // saturation
+#include <memory>       // shared profile
+#include <string>       // texts
+#include <type_traits>  // kind lists
+#include <utility>      // move
+#include <variant>      // visiting packets
+#include <vector>       // copies
 
 #include "core/app/app.hpp"
 #include "core/app/app_event.hpp"
@@ -34,6 +35,9 @@ namespace quillfen {
 namespace {
 
 constexpr std::string_view kTarget = kNetworkTarget;
+
+template <typename P, typename... Kinds>
+constexpr bool is_one_of = (std::is_same_v<P, Kinds> || ...);
 
 // now - then, held inside the i64 range whatever the server sent.
 std::int64_t saturating_elapsed(std::int64_t now, std::int64_t then) {
@@ -58,6 +62,17 @@ std::optional<T> unpack(std::string_view packet_name, const std::vector<std::uin
     }
     return std::move(decoded).value();
 }
+
+// The kinds the match scene applies; the dispatch queues these and nothing else for it.
+template <typename P>
+constexpr bool kForwardedToMatch =
+    is_one_of<P, packet::GameEnemyPlacedBid, packet::GameRoundEnd, packet::GameRoundStart, packet::GameFound,
+              packet::GameStarted, packet::GameFinished, packet::GameNextTurn, packet::GamePlayerPassed,
+              packet::GameStateMutation, packet::Chat>;
+
+// Answers the server sends that the client does not act upon.
+template <typename P>
+constexpr bool kAnsweredWithoutEffect = is_one_of<P, packet::GameSearching, packet::MarketSellOk>;
 
 void push_event(App& app, AppEvent event) {
     app.events.lock()->push_back(std::move(event));
@@ -255,14 +270,21 @@ struct Dispatcher {
         *scene->upgrade_chance.lock() = p.chance;
     }
 
-    // Every other kind belongs to the match, which applies or drops it on the main thread.
+    // The match packets go to the match, which applies them on the main thread; every other
+    // kind is dropped here, so the inbox holds only what the match reads.
     template <typename P>
     void operator()(const P& p) const {
-        auto match = network.services->get<MatchInbox>();
-        Packet copy{p};
-        if constexpr (std::is_same_v<P, packet::GameFound>)
-            app.set_app_state(app_state::Pvp{});
-        match->queue.lock()->push_back(std::move(copy));
+        if constexpr (kForwardedToMatch<P>) {
+            auto match = network.services->get<MatchInbox>();
+            Packet copy{p};
+            if constexpr (std::is_same_v<P, packet::GameFound>)
+                app.set_app_state(app_state::Pvp{});
+            match->queue.lock()->push_back(std::move(copy));
+        } else if constexpr (kAnsweredWithoutEffect<P>) {
+            log::debug(kTarget, "{} needs nothing: dropped", P::wire_name);
+        } else {
+            log::warn(kTarget, "{} is not a packet the server sends: dropped", P::wire_name);
+        }
     }
 };
 

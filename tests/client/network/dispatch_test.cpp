@@ -1,12 +1,15 @@
 // What every packet kind from the server does to the client's state, as a table: one
 // packet, one set-up, the changes it must make (and, for the faulty ones, the changes
-// it must not make); then the kinds that go to the match scene's queue, all 40 of them.
+// it must not make); then the kinds that go to the match scene's queue and those dropped.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>  // the mode of "cfg"
 #include <functional>
 #include <limits>
 #include <set>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "client_services.hpp"
 #include "core/scene_inboxes.hpp"
@@ -440,21 +443,33 @@ std::vector<Packet> every_kind(std::index_sequence<I...>) {
     return {Packet{std::variant_alternative_t<I, Packet::wire_variant>{}}...};
 }
 
-TEST(Dispatch, EveryOtherKindIsCopiedOntoTheMatchQueueInOrder) {
+TEST(Dispatch, OnlyTheMatchKindsAreQueuedInOrderTheRestAreLoggedAndDropped) {
     const std::set<std::size_t> in_place{3,  5,  7,  9,  10, 11, 12, 32, 33, 34, 35, 36,
                                          37, 38, 39, 40, 41, 45, 48, 51, 53, 58, 59, 61};
+    const std::set<std::size_t> match{18, 19, 20, 21, 23, 25, 26, 29, 30, 63};
     ClientServices s;
     std::vector<Packet> forwarded;
     for (const Packet& p : every_kind(std::make_index_sequence<kPacketTagCount>{})) {
         if (in_place.contains(p.index()))
             continue;
         s.network->on_server_message(p);
-        forwarded.push_back(p);
+        if (match.contains(p.index()))
+            forwarded.push_back(p);
     }
-    EXPECT_EQ(forwarded.size(), 40u);
     const auto queue = s.services->get<MatchInbox>()->queue.lock();
     EXPECT_EQ(std::vector<Packet>(queue->begin(), queue->end()), forwarded);
     EXPECT_TRUE(is_state<app_state::Pvp>(s.app->get_state().app_state));  // GameFound
+    // Answers that need nothing, and kinds only a client sends, leave a record each.
+    const std::string records = s.dir.records();
+    for (const std::string_view answer : {"GameSearching", "MarketSellOk"})
+        EXPECT_NE(records.find(fmt::format("DEBUG client::network] {} needs nothing: dropped", answer)),
+                  std::string::npos)
+            << answer;
+    for (const std::string_view sent : {"Ping", "HandshakeRequest", "GamePlayCard", "InventoryClearDeck"})
+        EXPECT_NE(records.find(fmt::format(
+                      "WARN  client::network] {} is not a packet the server sends: dropped", sent)),
+                  std::string::npos)
+            << sent;
 }
 
 TEST(Dispatch, GameFoundSetsPvpBeforeItIsQueued) {
@@ -464,7 +479,7 @@ TEST(Dispatch, GameFoundSetsPvpBeforeItIsQueued) {
     EXPECT_TRUE(is_state<app_state::SearchRandomGame>(s.app->get_state().app_state));
     bool pvp_when_queued = false;
     std::thread watcher{[&] {
-        testing::eventually([&] { return s.services->get<MatchInbox>()->queue.lock()->size() == 2; });
+        testing::eventually([&] { return s.services->get<MatchInbox>()->queue.lock()->size() == 1; });
         pvp_when_queued = is_state<app_state::Pvp>(s.app->get_state().app_state);
     }};
     s.network->on_server_message(Packet{packet::GameFound{}});
