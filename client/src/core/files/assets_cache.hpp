@@ -5,9 +5,12 @@
 // "ass.crc" is exactly 4 bytes, the server's checksum as a big-endian u32 (the client never
 // computes one). Both are written atomically, the bundle first. The checksum sent to the
 // server is 0 (asking for the bundle again) when "ass.crc" is missing or not 4 bytes long,
-// and also when "ass.bin" is missing or does not decode, so a damaged cache heals itself.
-// Depends on: model/assets_file (the bundle), wire (its encoding), core/files/atomic_file (file
-//             access), core/files/platform (the executable's directory), lib/log, lib/fatal.
+// and also when "ass.bin" is missing or damaged, so a damaged cache heals itself. That
+// check is cheap: it walks the bundle's outline (counts, names, lengths, translations,
+// and an exact size) in the mapped file and steps over the pictures and sounds.
+// Depends on: model/assets_file (the bundle), wire (its encoding), core/files/atomic_file
+//             (file access), core/files/platform (the executable's directory), lib/log,
+//             lib/fatal, POSIX mmap (the outline check).
 #pragma once
 
 #include <cstdint>       // the checksum
@@ -55,8 +58,9 @@ std::filesystem::path get_assets_path();
 std::filesystem::path get_assets_crc_path();
 
 // The checksum for the init request: the 4 big-endian bytes of "ass.crc", or 0 when that
-// file is unreadable or of another length, or when "ass.bin" is missing or undecodable.
-std::uint32_t read_assets_crc(const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+// file is unreadable or of another length, or when "ass.bin" is missing, larger than
+// kMaxAssetsFileSize, or not one bundle's outline exactly.
+std::uint32_t read_assets_crc(const AssetsCachePaths& paths);
 
 // Writes the bundle to "ass.bin", then the checksum to "ass.crc"; on a failure removes
 // "ass.crc" (so the next connection asks for the bundle again) and returns the error.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,8 @@ TEST(AssetsCache, ChecksumIsZeroUnlessExactlyFourBytesBesideAUsableBundle) {
         {std::string("\x01\x02\x03\x04", 4), std::nullopt, 0},
         {std::string("\x01\x02\x03\x04", 4), std::string("\x05garbage"), 0},
         {std::string("\x01\x02\x03\x04", 4), std::string(), 0},
+        {std::string("\x01\x02\x03\x04", 4), bundle.substr(0, bundle.size() - 1), 0},
+        {std::string("\x01\x02\x03\x04", 4), bundle + '\0', 0},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -81,6 +85,32 @@ TEST(AssetsCache, ChecksumIsZeroUnlessExactlyFourBytesBesideAUsableBundle) {
         EXPECT_EQ(read_assets_crc(paths), c.expected) << (c.crc ? c.crc->size() : 0) << " crc bytes, "
                                                       << (c.bin ? c.bin->size() : 0) << " bundle bytes";
     }
+}
+
+// Bytes this process has read through read(2) and its kin so far; nothing without /proc.
+std::optional<std::uint64_t> bytes_read_so_far() {
+    std::ifstream io{"/proc/self/io"};
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:")
+            return value;
+    }
+    return std::nullopt;
+}
+
+TEST(AssetsCache, ChoosingTheChecksumLeavesTheBundlesPicturesAndSoundsUnread) {
+    ScratchDir dir;
+    const auto paths = AssetsCachePaths::in(dir.path());
+    AssetsFile big = sample_bundle();
+    big.textures.push_back({"bg_wood_dark", std::vector<std::uint8_t>(24u << 20, 1)});
+    big.sounds.push_back({"gui_success", std::vector<std::uint8_t>(8u << 20, 2)});
+    ASSERT_FALSE(write_assets_cache(big, 9, paths));
+    const auto before = bytes_read_so_far();
+    if (!before)
+        GTEST_SKIP() << "no read counter on this system";
+    EXPECT_EQ(read_assets_crc(paths), 9u);
+    EXPECT_LT(*bytes_read_so_far() - *before, std::uint64_t{64} << 10);
 }
 
 TEST(AssetsCache, LoadFailuresNameTheirCause) {
