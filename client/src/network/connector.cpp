@@ -37,8 +37,8 @@ void start_heartbeat(std::shared_ptr<NetworkManager> network, std::chrono::milli
 
 // Stores the new connection in the cell and writes the two introduction packets while
 // the cell stays locked, so no other sender's frame can come first.
-void introduce(NetworkManager& network, int fd, const StartupIdentity& identity) {
-    const std::uint32_t crc = read_assets_crc(network.files.assets);
+void introduce(NetworkManager& network, const App& app, int fd, const StartupIdentity& identity) {
+    const std::uint32_t crc = read_assets_crc(app.files.assets);
     log::debug(kTarget, "Assets crc {}", crc);
     auto cell = network.socket->lock();
     if (*cell != kNoSocket)
@@ -64,7 +64,7 @@ void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, 
     if (for_sending < 0) {
         log::error(kTarget, "Unable to duplicate the connection: {}", net::errno_text(errno));
     } else {
-        introduce(*network, for_sending, identity);
+        introduce(*network, app, for_sending, identity);
         start_heartbeat(network, timing.heartbeat);
         net::run_read_loop(fd, [&network](const Packet& packet) { network->on_server_message(packet); });
     }

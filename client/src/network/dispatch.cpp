@@ -97,7 +97,7 @@ struct Dispatcher {
     void operator()(const packet::InitResponse& p) const {
         if (p.message.assets) {
             log::debug(kAppTarget, "Server assets crc {}", p.message.assets_crc);
-            save_assets_cache(*p.message.assets, p.message.assets_crc, network.files.assets);
+            save_assets_cache(*p.message.assets, p.message.assets_crc, app.files.assets);
         }
         app.alter_state([](GlobalState& s) {
             s.loaded_stages.insert(kStageInitResponse);
@@ -120,7 +120,7 @@ struct Dispatcher {
         config->pid = p.pid.text;
         config->key = p.key;
         // Logs "Write local cfg" or the failure itself; the values stay in memory either way.
-        write_local_config(*config, network.files.config);
+        write_local_config(*config, app.files.config);
     }
 
     void operator()(const packet::ServerSettings& p) const {

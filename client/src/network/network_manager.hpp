@@ -15,19 +15,15 @@
 // sees it closed and the connector's reconnect policy applies).
 // Depends on: core/outbox, core/link_status (what it implements), messages/packet,
 //             protocol/bincode (framing), services/service_container,
-//             core/files/server_address, core/files/assets_cache, core/files/local_config (file paths),
-//             lib/guarded (the cell), lib/log, network/socket_io.
+//             core/files/server_address, lib/guarded (the cell), lib/log, network/socket_io.
 #pragma once
 
 #include <atomic>       // flags and counters read by several threads
 #include <chrono>       // the send time-out
 #include <cstdint>      // ping and attempts
-#include <filesystem>   // file paths
 #include <memory>       // shared handles
 #include <string_view>  // the service path
 
-#include "core/files/assets_cache.hpp"
-#include "core/files/local_config.hpp"
 #include "core/files/server_address.hpp"
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
@@ -50,14 +46,6 @@ inline constexpr std::chrono::milliseconds kSendTimeout{10000};
 
 // The socket cell: a connected stream socket's descriptor, or kNoSocket.
 using SocketCell = Guarded<int>;
-
-// The local files the connection reads and writes.
-struct NetworkFiles {
-    // "ass.bin" and "ass.crc" beside the executable.
-    AssetsCachePaths assets = AssetsCachePaths::beside_executable();
-    // "cfg" in the working directory.
-    std::filesystem::path config{kLocalConfigFile};
-};
 
 class NetworkManager final : public Outbox, public LinkStatus {
   public:
@@ -92,8 +80,6 @@ class NetworkManager final : public Outbox, public LinkStatus {
     std::atomic<std::int32_t> attempts{0};
     // The connector tries again only while this is set.
     std::atomic<bool> reconnect{true};
-    // Where the assets cache and the local configuration live.
-    NetworkFiles files;
     // The send time-out given to every new connection.
     std::chrono::milliseconds send_timeout = kSendTimeout;
 };

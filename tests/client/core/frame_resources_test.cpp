@@ -1,6 +1,7 @@
 // What the frame loop keeps sound across frames, in a real window: the cursor picture
 // before and after the bundle brings its pictures, a scene's windows closed when the scene
-// changes, and a reloaded bundle releasing what it replaces.
+// changes, a reloaded bundle releasing what it replaces, and the bundle loaded from the
+// place the connection saved it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/files/assets_bundle.hpp"
 #include "core/overlays/cursor.hpp"
 #include "core/overlays/scene_windows.hpp"
+#include "network/client_services.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -135,6 +137,19 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_EQ(rl.tex_cache_size, 0u);
     EXPECT_EQ(rl.trans("game.searching"), "game.searching");
     EXPECT_NE(rl.static_textures.at("bg_wood_dark").id, 0u);
+}
+
+TEST_F(BundleTest, TheFrameLoopLoadsTheBundleFromWhereTheConnectionSavedIt) {
+    testing::ClientServices s;
+    AssetsFile bundle;
+    bundle.textures = {{"fireball", png_bytes(ORANGE)}};
+    s.network->on_server_message(Packet{packet::InitResponse{InitResponseMessage{bundle, 77}}});
+    ASSERT_TRUE(s.app->get_state().load_assets);
+
+    RlBackend& rl = backend();
+    load_assets_bundle(s.app->files.assets, s.app->catalogue, rl);
+    EXPECT_TRUE(rl.static_textures.contains("fireball"));
+    install_bundle(rl, AssetsFile{});
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ struct ClientServices {
         : services(ServiceContainer::create(std::move(args))) {
         register_connection_and_scenes(services);
         network = services->get<NetworkManager>();
-        network->files.assets = AssetsCachePaths::in(dir.path());
-        network->files.config = dir / "cfg";
         app = std::make_shared<App>(services, client_scenes(*services));
+        app->files.assets = AssetsCachePaths::in(dir.path());
+        app->files.config = dir / "cfg";
         services->register_service(app);
     }
 

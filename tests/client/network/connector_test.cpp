@@ -54,7 +54,7 @@ std::set<std::uint8_t> stages(const App& app) {
 
 TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     ClientServices s;
-    ASSERT_FALSE(write_assets_cache(AssetsFile{}, 258, s.network->files.assets));
+    ASSERT_FALSE(write_assets_cache(AssetsFile{}, 258, s.app->files.assets));
     LoopbackServer server{"127.0.0.3"};
     ASSERT_TRUE(server.ok());
     const StartupIdentity identity{Id{"player-1"}, LoginKey{"secret-key-1"}};

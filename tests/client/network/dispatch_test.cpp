@@ -128,9 +128,8 @@ const std::vector<Case>& cases() {
              return Packet{packet::InitResponse{InitResponseMessage{AssetsFile{}, 0x01020304}}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(testing::file_text(s.network->files.assets.checksum),
-                       std::string("\x01\x02\x03\x04", 4));
-             EXPECT_TRUE(std::filesystem::exists(s.network->files.assets.bundle));
+             EXPECT_EQ(testing::file_text(s.app->files.assets.checksum), std::string("\x01\x02\x03\x04", 4));
+             EXPECT_TRUE(std::filesystem::exists(s.app->files.assets.bundle));
              EXPECT_TRUE(s.app->get_state().loaded_stages.contains(kStageInitResponse));
              EXPECT_TRUE(s.app->get_state().load_assets);
              EXPECT_NE(s.dir.records().find("DEBUG client::app] Server assets crc 16909060"),
@@ -141,7 +140,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::InitResponse{InitResponseMessage{std::nullopt, 5}}};
          },
          [](ClientServices& s) {
-             EXPECT_FALSE(std::filesystem::exists(s.network->files.assets.checksum));
+             EXPECT_FALSE(std::filesystem::exists(s.app->files.assets.checksum));
              EXPECT_TRUE(s.app->get_state().loaded_stages.contains(kStageInitResponse));
              EXPECT_TRUE(s.app->get_state().load_assets);
          }},
@@ -158,11 +157,11 @@ const std::vector<Case>& cases() {
          [](ClientServices& s) {
              EXPECT_EQ(s.app->get_state().player_id, "p-9");
              EXPECT_EQ(s.app->get_local_config().key, LoginKey{"k-secret"});
-             const std::string cfg = testing::file_text(s.network->files.config);
+             const std::string cfg = testing::file_text(s.app->files.config);
              EXPECT_NE(cfg.find("\"p-9\""), std::string::npos);
              EXPECT_NE(cfg.find("\"k-secret\""), std::string::npos);
              struct stat st {};
-             ASSERT_EQ(::stat(s.network->files.config.c_str(), &st), 0);
+             ASSERT_EQ(::stat(s.app->files.config.c_str(), &st), 0);
              EXPECT_EQ(st.st_mode & 0777, 0600u);
              EXPECT_EQ(s.dir.records().find("k-secret"), std::string::npos);
          }},

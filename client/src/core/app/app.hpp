@@ -24,9 +24,9 @@
 // The frame queues events, notices and effects are held only to push or take items (any
 // thread pushes, the frame loop takes), with one nesting: the frame loop inserts title
 // labels while it holds `notices` (notices, then labels). labels and particles are leaves.
-// Depends on: core/app/global_state, core/app/local_inventory, core/files/local_config, core/scene,
-//             core/outbox, core/overlays (title labels, leader rows), services/service_container,
-//             toolkit/loader.
+// Depends on: core/app/global_state, core/app/local_inventory, core/files/local_config,
+//             core/files/local_files, core/scene, core/outbox, core/overlays (title labels,
+//             leader rows), services/service_container, toolkit/loader.
 #pragma once
 
 #include <atomic>       // the two flags
@@ -48,6 +48,7 @@
 #include "core/app/local_inventory.hpp"
 #include "core/app/notice.hpp"
 #include "core/files/local_config.hpp"
+#include "core/files/local_files.hpp"
 #include "core/frame_interfaces.hpp"
 #include "core/outbox.hpp"
 #include "core/overlays/leaderboard_window.hpp"
@@ -158,6 +159,8 @@ class App : public Update, public Render {
     Guarded<std::shared_ptr<const PlayerProfile>> profile;
     Guarded<std::optional<PlayerLocalInventory>> inventory;
     Guarded<LocalConfig> local_config;
+    // Where the assets cache and "cfg" are; set before start-up, read-only afterwards.
+    LocalFiles files;
     // Card key -> the catalogue's card.
     ConcurrentMap<std::string, Card> catalogue;
     // Item id -> the item prepared for drawing.

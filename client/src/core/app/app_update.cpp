@@ -85,7 +85,7 @@ void App::update(float dt) {
         }
         auto config = local_config.lock();
         config->window = current;
-        write_local_config(*config);
+        write_local_config(*config, files.config);
     }
 
     // Events.
@@ -133,7 +133,7 @@ void App::update(float dt) {
 
     // Assets bundle.
     if (snapshot.load_assets) {
-        load_assets_bundle(catalogue, backend);
+        load_assets_bundle(files.assets, catalogue, backend);
         snapshot = alter_state([](GlobalState& s) {
             s.loaded_stages.insert(kStageAssetsLoaded);
             s.load_assets = false;

@@ -75,9 +75,10 @@ void install_bundle(RlBackend& backend, const AssetsFile& bundle) {
     backend.load_minimum_tex();
 }
 
-void load_assets_bundle(const ConcurrentMap<std::string, Card>& catalogue, RlBackend& backend) {
+void load_assets_bundle(const AssetsCachePaths& paths, const ConcurrentMap<std::string, Card>& catalogue,
+                        RlBackend& backend) {
     open_audio(backend);
-    const AssetsFile bundle = load_assets_cache_or_exit();
+    const AssetsFile bundle = load_assets_cache_or_exit(paths);
     install_bundle(backend, bundle);
     compose_card_faces(catalogue, backend);
 }

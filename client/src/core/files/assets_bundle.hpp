@@ -3,16 +3,16 @@
 // catalogue card's face in all four rarities. The bundle is loaded again after every init
 // response (every reconnect); what a reload replaces (textures, sounds, card faces) is
 // unloaded from the graphics library first, so nothing leaks.
-// Depends on: core/files/assets_cache (the file), model/assets_file, model/card, lib/concurrent_map (the
-// catalogue),
-//             toolkit/rl_backend, toolkit/card_face.
+// Depends on: core/files/assets_cache (the file), model/assets_file, model/card,
+//             lib/concurrent_map (the catalogue), toolkit/rl_backend, toolkit/card_face.
 #pragma once
 
 #include <string>  // card keys
 
-#include "lib/concurrent_map.hpp"  // the catalogue
-#include "model/assets_file.hpp"   // the bundle
-#include "model/card.hpp"          // catalogue cards
+#include "core/files/assets_cache.hpp"  // where the bundle is
+#include "lib/concurrent_map.hpp"       // the catalogue
+#include "model/assets_file.hpp"        // the bundle
+#include "model/card.hpp"               // catalogue cards
 
 namespace quillfen {
 
@@ -29,9 +29,10 @@ void unload_bundle_resources(RlBackend& backend);
 // built-in images again; a sound the decoder rejects is skipped with an error record.
 void install_bundle(RlBackend& backend, const AssetsFile& bundle);
 
-// Opens the audio device the first time, reads "ass.bin" (an unreadable or undecodable
-// file ends the process, see assets_cache), installs it and composes every catalogue
-// card's faces.
-void load_assets_bundle(const ConcurrentMap<std::string, Card>& catalogue, RlBackend& backend);
+// Opens the audio device the first time, reads the cached bundle at paths (an unreadable
+// or undecodable file ends the process, see assets_cache), installs it and composes every
+// catalogue card's faces.
+void load_assets_bundle(const AssetsCachePaths& paths, const ConcurrentMap<std::string, Card>& catalogue,
+                        RlBackend& backend);
 
 }  // namespace quillfen

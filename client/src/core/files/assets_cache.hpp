@@ -65,20 +65,19 @@ std::uint32_t read_assets_crc(const AssetsCachePaths& paths);
 // Writes the bundle to "ass.bin", then the checksum to "ass.crc"; on a failure removes
 // "ass.crc" (so the next connection asks for the bundle again) and returns the error.
 std::error_code write_assets_cache(const AssetsFile& bundle, std::uint32_t crc,
-                                   const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+                                   const AssetsCachePaths& paths);
 
 // write_assets_cache, stopping the process with "Unable to save local assets: {}" on failure.
-void save_assets_cache(const AssetsFile& bundle, std::uint32_t crc,
-                       const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+void save_assets_cache(const AssetsFile& bundle, std::uint32_t crc, const AssetsCachePaths& paths);
 
 // Reads and decodes "ass.bin".
-AssetsLoad load_assets_cache(const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+AssetsLoad load_assets_cache(const AssetsCachePaths& paths);
 
 // Removes "ass.crc" so the next connection sends checksum 0; a missing file is no failure.
-void invalidate_assets_cache(const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+void invalidate_assets_cache(const AssetsCachePaths& paths);
 
 // load_assets_cache; on failure removes "ass.crc", writes "Unable to load local assets: {}"
 // (target client::renderer) and exits with status 1.
-AssetsFile load_assets_cache_or_exit(const AssetsCachePaths& paths = AssetsCachePaths::beside_executable());
+AssetsFile load_assets_cache_or_exit(const AssetsCachePaths& paths);
 
 }  // namespace quillfen
