@@ -1,7 +1,7 @@
 // What the frame loop keeps sound across frames, in a real window: the cursor picture
 // before and after the bundle brings its pictures, a scene's windows closed when the scene
-// changes, a reloaded bundle releasing what it replaces, and the bundle loaded from the
-// place the connection saved it.
+// changes, a reloaded bundle releasing what it replaces, the bundle loaded from the place
+// the connection saved it, and a window size written to "cfg" once it has settled.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include "core/app/app.hpp"
 #include "core/files/assets_bundle.hpp"
 #include "core/overlays/cursor.hpp"
 #include "core/overlays/scene_windows.hpp"
@@ -150,6 +151,41 @@ TEST_F(BundleTest, TheFrameLoopLoadsTheBundleFromWhereTheConnectionSavedIt) {
     load_assets_bundle(s.app->files.assets, s.app->catalogue, rl);
     EXPECT_TRUE(rl.static_textures.contains("fireball"));
     install_bundle(rl, AssetsFile{});
+}
+
+using ResizeTest = WindowTest;
+
+std::size_t cfg_writes(const std::string& records) {
+    std::size_t count = 0;
+    for (auto at = records.find("Write local cfg"); at != std::string::npos;
+         at = records.find("Write local cfg", at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(ResizeTest, ADragWritesCfgOnceTheSizeHasSettledAndExitWritesWhatIsPending) {
+    testing::ClientServices s;
+    RlBackend& rl = backend();
+    const Point shown = rl.screen_size;
+    constexpr float kFrame = 1.0f / 60.0f;
+    // A drag: every frame finds the window at another size than the frame before.
+    for (int i = 0; i < 20; ++i) {
+        rl.screen_size = {shown.x - 20.0f + static_cast<float>(i), shown.y};
+        s.app->update(kFrame);
+    }
+    EXPECT_EQ(cfg_writes(s.dir.records()), 0u);
+    EXPECT_EQ(s.app->get_local_config().window, shown);
+    // Half a second without a change writes it once.
+    for (int i = 0; i < 40; ++i)
+        s.app->update(kFrame);
+    EXPECT_EQ(cfg_writes(s.dir.records()), 1u);
+    EXPECT_EQ(read_local_config(s.app->files.config).window, shown);
+    // A size not yet settled when the client closes is written on the way out, once.
+    rl.screen_size = {shown.x + 5.0f, shown.y};
+    s.app->update(kFrame);
+    s.app->save_window_size();
+    s.app->save_window_size();
+    EXPECT_EQ(cfg_writes(s.dir.records()), 2u);
 }
 
 }  // namespace

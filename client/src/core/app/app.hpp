@@ -71,6 +71,8 @@ namespace quillfen {
 // Types and Structures
 //----------------------------------------------------------------------------------
 
+// A window size is written to "cfg" once it has not changed for this long.
+inline constexpr float kResizeSettleSeconds = 0.5f;
 // The client version reported to the server and shown in the build label.
 inline constexpr std::string_view kClientVersion = "0.4.3";
 // Target of App's records.
@@ -141,6 +143,9 @@ class App : public Update, public Render {
     // The build label: version, architecture, operating system and profile joined by "-".
     static std::string make_build_label();
 
+    // Writes "cfg" now when a window size is still waiting to settle (the exit path).
+    void save_window_size();
+
     // The per-frame update (app_update.cpp): loading stages, resizes, events, the assets
     // bundle, the lost connection, the active scene, notices, labels, particles, effect
     // sprites, the loader and the keys F1, F3 and Left Alt + Enter. Main thread only.
@@ -187,6 +192,8 @@ class App : public Update, public Render {
     // The scene the last update found active (main thread only): when another becomes
     // active, the windows the old one left open are closed (core/overlays/scene_windows).
     const Scene* shown_scene_ = nullptr;
+    // Seconds since a resize that "cfg" does not hold yet (main thread only).
+    std::optional<float> unsaved_resize_age_;
 
     // The consequences of a change from old to the current state, under the state lock.
     void apply_consequences(const AppState& old, GlobalState& current);

@@ -62,6 +62,14 @@ std::int64_t utc_millis() {
 
 }  // namespace
 
+void App::save_window_size() {
+    if (!unsaved_resize_age_)
+        return;
+    unsaved_resize_age_.reset();
+    auto config = local_config.lock();
+    write_local_config(*config, files.config);
+}
+
 void App::update(float dt) {
     GlobalState snapshot = get_state();
     RlBackend& backend = rl();
@@ -76,6 +84,7 @@ void App::update(float dt) {
     const Point current{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     const bool resized = hundredths(backend.screen_size.x) != hundredths(current.x) ||
                          hundredths(backend.screen_size.y) != hundredths(current.y) || IsWindowResized();
+    // "cfg" takes the new size once it has settled, not on every frame of a drag.
     if (resized) {
         backend.screen_size = current;
         if (loading_complete(snapshot)) {
@@ -83,9 +92,10 @@ void App::update(float dt) {
             for (const auto& shown : list)
                 shown->on_resize();
         }
-        auto config = local_config.lock();
-        config->window = current;
-        write_local_config(*config, files.config);
+        local_config.lock()->window = current;
+        unsaved_resize_age_ = 0.0f;
+    } else if (unsaved_resize_age_ && (*unsaved_resize_age_ += dt) >= kResizeSettleSeconds) {
+        save_window_size();
     }
 
     // Events.
