@@ -1,8 +1,13 @@
 #include "network/connector.hpp"
 
-#include <thread>   // heartbeat threads, sleeping
-#include <utility>  // move
-#include <variant>  // connect results
+#include <condition_variable>  // waits a stop request ends
+#include <exception>           // what escapes a step
+#include <mutex>               // the waits' lock
+#include <optional>            // a heartbeat that could not start
+#include <stop_token>          // stopping the threads
+#include <thread>              // the connector and heartbeat threads
+#include <utility>             // move
+#include <variant>             // connect results
 
 #include "core/app/app.hpp"
 #include "core/app/global_state.hpp"
@@ -19,27 +24,55 @@ namespace {
 
 constexpr std::string_view kTarget = kNetworkTarget;
 
-void run_heartbeat(const std::shared_ptr<NetworkManager>& network, std::chrono::milliseconds interval) {
-    for (;;) {
-        network->send(packet::Ping{utc_millis()});
-        std::this_thread::sleep_for(interval);
+// Runs one step of the connection's threads: an exception is an error record, never std::terminate.
+template <typename Step>
+void run_guarded(std::string_view what, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        log::error(kTarget, "{} failed: {}", what, e.what());
+    } catch (...) {
+        log::error(kTarget, "{} failed: unknown exception", what);
     }
 }
 
-void start_heartbeat(std::shared_ptr<NetworkManager> network, std::chrono::milliseconds interval) {
+// Waits for the duration; true when the stop request ended the wait.
+bool stopped_within(const std::stop_token& stop, std::chrono::milliseconds duration) {
+    std::mutex unused;
+    std::condition_variable_any wake;
+    std::unique_lock lock{unused};
+    wake.wait_for(lock, stop, duration, [] { return false; });
+    return stop.stop_requested();
+}
+
+// A Ping at once and then every interval, until its connection ends.
+std::optional<std::jthread> start_heartbeat(std::shared_ptr<NetworkManager> network,
+                                            std::chrono::milliseconds interval) {
     try {
-        std::thread{[network = std::move(network), interval] { run_heartbeat(network, interval); }}.detach();
+        return std::jthread{[network = std::move(network), interval](const std::stop_token& stop) {
+            run_guarded("Heartbeat", [&] {
+                do {
+                    network->send(packet::Ping{utc_millis()});
+                } while (!stopped_within(stop, interval));
+            });
+        }};
     } catch (const std::system_error& e) {
         // A connection without heartbeat still works; the server may drop it later.
         log::error(kTarget, "Unable to start the heartbeat: {}", e.what());
+        return std::nullopt;
     }
 }
 
+// Shuts the connection down when it goes out of scope, so that a heartbeat blocked in a
+// send returns before it is joined.
+struct ShutDownOnExit {
+    int fd;
+    ~ShutDownOnExit() { net::shut_down_socket(fd); }
+};
+
 // Stores the new connection in the cell and writes the two introduction packets while
 // the cell stays locked, so no other sender's frame can come first.
-void introduce(NetworkManager& network, const App& app, int fd, const StartupIdentity& identity) {
-    const std::uint32_t crc = read_assets_crc(app.files.assets);
-    log::debug(kTarget, "Assets crc {}", crc);
+void introduce(NetworkManager& network, int fd, std::uint32_t crc, const StartupIdentity& identity) {
     auto cell = network.socket->lock();
     if (*cell != kNoSocket)
         net::close_socket(*cell);
@@ -51,22 +84,31 @@ void introduce(NetworkManager& network, const App& app, int fd, const StartupIde
             *cell, packet::HandshakeRequest{HandshakeMessage{identity.pid, identity.key, {}}});
 }
 
-// One connected session: introduction, heartbeat, the read loop, and the clean-up.
+// One connected session: introduction, heartbeat, the read loop, and the clean-up. A stop
+// request shuts the connection down, which ends the read loop and any blocked send.
 void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, const SocketAddress& address,
-                      int fd, const StartupIdentity& identity, const ConnectorTiming& timing) {
+                      int fd, const StartupIdentity& identity, const ConnectorTiming& timing,
+                      const std::stop_token& stop, const net::PacketHandler& on_packet) {
     log::info(kTarget, "Connected: {}", address.text());
     network->connected.store(true, std::memory_order_relaxed);
-    app.alter_state([](GlobalState& s) { s.loaded_stages.insert(kStageConnected); });
-
-    if (!net::set_send_timeout(fd, network->send_timeout))
-        log::warn(kTarget, "Unable to set the send time-out: {}", net::errno_text(errno));
-    const int for_sending = net::duplicate_socket(fd);
-    if (for_sending < 0) {
-        log::error(kTarget, "Unable to duplicate the connection: {}", net::errno_text(errno));
-    } else {
-        introduce(*network, app, for_sending, identity);
-        start_heartbeat(network, timing.heartbeat);
-        net::run_read_loop(fd, [&network](const Packet& packet) { network->on_server_message(packet); });
+    {
+        const std::stop_callback on_stop{stop, [fd] { net::shut_down_socket(fd); }};
+        run_guarded("Connection", [&] {
+            app.alter_state([](GlobalState& s) { s.loaded_stages.insert(kStageConnected); });
+            if (!net::set_send_timeout(fd, network->send_timeout))
+                log::warn(kTarget, "Unable to set the send time-out: {}", net::errno_text(errno));
+            const std::uint32_t crc = read_assets_crc(app.files.assets);
+            log::debug(kTarget, "Assets crc {}", crc);
+            const int for_sending = net::duplicate_socket(fd);
+            if (for_sending < 0) {
+                log::error(kTarget, "Unable to duplicate the connection: {}", net::errno_text(errno));
+                return;
+            }
+            introduce(*network, for_sending, crc, identity);
+            const std::optional<std::jthread> heartbeat = start_heartbeat(network, timing.heartbeat);
+            const ShutDownOnExit ending{fd};
+            net::run_read_loop(fd, on_packet);
+        });
     }
 
     log::warn(kTarget, "Force disconnected");
@@ -82,6 +124,23 @@ void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, 
         for (std::uint8_t stage : {kStageConnected, kStageInitResponse, kStageServerSettings})
             s.loaded_stages.erase(stage);
     });
+}
+
+// One attempt and, when it connects, the session on it.
+void attempt(const std::shared_ptr<NetworkManager>& network, App& app, const SocketAddress& address,
+             const StartupIdentity& identity, const ConnectorTiming& timing, const std::stop_token& stop,
+             const net::PacketHandler& on_packet) {
+    network->attempts.fetch_add(1, std::memory_order_relaxed);
+    net::ConnectResult result = net::connect_with_timeout(address, timing.connect_budget, stop);
+    if (const auto* error = std::get_if<std::string>(&result)) {
+        if (stop.stop_requested())
+            return;
+        app.alter_state([](GlobalState& s) { s.error = "Unable to connect"; });
+        log::error(kTarget, "Unable to connect to {}: {}", address.text(), *error);
+        network->connected.store(false, std::memory_order_relaxed);
+    } else {
+        serve_connection(network, app, address, std::get<int>(result), identity, timing, stop, on_packet);
+    }
 }
 
 }  // namespace
@@ -104,27 +163,26 @@ StartupIdentity startup_identity(const ServiceContainer& services, const LocalCo
 }
 
 void run_connector(std::shared_ptr<NetworkManager> network, std::shared_ptr<App> app, SocketAddress address,
-                   StartupIdentity identity, ConnectorTiming timing) {
+                   StartupIdentity identity, ConnectorTiming timing, std::stop_token stop,
+                   net::PacketHandler on_packet) {
+    if (!on_packet)
+        on_packet = [&network](const Packet& packet) { network->on_server_message(packet); };
     for (;;) {
-        network->attempts.fetch_add(1, std::memory_order_relaxed);
-        net::ConnectResult result = net::connect_with_timeout(address, timing.connect_budget);
-        if (const auto* error = std::get_if<std::string>(&result)) {
-            app->alter_state([](GlobalState& s) { s.error = "Unable to connect"; });
-            log::error(kTarget, "Unable to connect to {}: {}", address.text(), *error);
-            network->connected.store(false, std::memory_order_relaxed);
-        } else {
-            serve_connection(network, *app, address, std::get<int>(result), identity, timing);
-        }
-
+        run_guarded("Connection",
+                    [&] { attempt(network, *app, address, identity, timing, stop, on_packet); });
+        if (stop.stop_requested())
+            break;
         if (network->attempts.load(std::memory_order_relaxed) >= kMaxConnectAttempts)
             network->reconnect.store(false, std::memory_order_relaxed);
         if (!network->reconnect.load(std::memory_order_relaxed)) {
             log::warn(kTarget, "Will not try to reconnect any more");
             return;
         }
-        std::this_thread::sleep_for(timing.retry_delay);
+        if (stopped_within(stop, timing.retry_delay))
+            break;
         log::warn(kTarget, "Reconnecting");
     }
+    log::info(kTarget, "Connection stopped");
 }
 
 void NetworkManager::listen(const SocketAddress& address) {
@@ -133,12 +191,19 @@ void NetworkManager::listen(const SocketAddress& address) {
     auto app = services->get<App>();
     StartupIdentity identity = startup_identity(*services, app->get_local_config());
     try {
-        std::thread{[self = std::move(self), app = std::move(app), address, identity = std::move(identity)] {
-            run_connector(self, app, address, identity);
-        }}.detach();
+        connector_ = std::jthread{[self = std::move(self), app = std::move(app), address,
+                                   identity = std::move(identity)](std::stop_token stop) {
+            run_connector(self, app, address, identity, {}, std::move(stop));
+        }};
     } catch (const std::system_error& e) {
         fatal(kTarget, "failed to spawn thread: {}", e.what());
     }
+}
+
+void NetworkManager::stop() {
+    connector_.request_stop();
+    if (connector_.joinable())
+        connector_.join();
 }
 
 }  // namespace quillfen

@@ -2,12 +2,17 @@
 //
 // The connector connects (a time limit per attempt), introduces the client with
 // InitRequest ("0.4.3", the cached assets checksum) and HandshakeRequest (the start-up
-// identity, also on every reconnection), starts one heartbeat thread per connection
-// (a Ping every interval, forever; pings are dropped while there is no connection), then
-// runs the read loop and dispatches every packet on its own thread. After a failed
-// attempt or a lost connection it decides: with more than 14 attempts made in the process
-// (successful ones included) or reconnect cleared it ends ("Will not try to reconnect any
-// more"); otherwise it waits and tries again ("Reconnecting").
+// identity, also on every reconnection), starts the connection's heartbeat thread (a Ping
+// at once and every interval; it ends, and is joined, with its connection), then runs the
+// read loop and dispatches every packet on its own thread. After a failed attempt or a
+// lost connection it decides: with more than 14 attempts made in the process (successful
+// ones included) or reconnect cleared it ends ("Will not try to reconnect any more");
+// otherwise it waits and tries again ("Reconnecting").
+//
+// Nothing escapes these threads: an exception in a connection's work is the error record
+// "Connection failed: {}" (or "Heartbeat failed: {}"), the connection ends and the policy
+// above applies. A stop request ends every wait, shuts a live connection down (which ends
+// the read loop and any blocked send) and ends the thread ("Connection stopped").
 //
 // The introduction packets are the first bytes of every connection: the socket cell stays
 // locked from storing the new connection until both are written. A lost connection clears
@@ -17,15 +22,17 @@
 //             (alter_state), core/files/assets_cache (the checksum), services/service_container.
 #pragma once
 
-#include <chrono>    // timings
-#include <cstdint>   // attempts
-#include <memory>    // shared handles
-#include <optional>  // identity parts
+#include <chrono>      // timings
+#include <cstdint>     // attempts
+#include <memory>      // shared handles
+#include <optional>    // identity parts
+#include <stop_token>  // ending the thread
 
 #include "core/files/local_config.hpp"
 #include "core/files/server_address.hpp"
 #include "model/id.hpp"
 #include "model/login_key.hpp"
+#include "network/read_loop.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {
@@ -60,9 +67,11 @@ struct ConnectorTiming {
 // The local configuration's pid and key, each replaced by the "pid"/"key" argument when given.
 StartupIdentity startup_identity(const ServiceContainer& services, const LocalConfig& config);
 
-// The connector thread's body: connects, reads and reconnects until the policy ends it.
+// The connector thread's body: connects, reads and reconnects until the policy or the stop
+// request ends it. Packets go to on_packet (NetworkManager::on_server_message when empty).
 void run_connector(std::shared_ptr<NetworkManager> network, std::shared_ptr<App> app, SocketAddress address,
-                   StartupIdentity identity, ConnectorTiming timing = {});
+                   StartupIdentity identity, ConnectorTiming timing = {}, std::stop_token stop = {},
+                   net::PacketHandler on_packet = {});
 
 // The current UTC time in milliseconds since 1970-01-01.
 std::int64_t utc_millis();

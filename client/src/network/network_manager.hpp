@@ -23,6 +23,7 @@
 #include <cstdint>      // ping and attempts
 #include <memory>       // shared handles
 #include <string_view>  // the service path
+#include <thread>       // the connector thread
 
 #include "core/files/server_address.hpp"
 #include "core/link_status.hpp"
@@ -55,7 +56,7 @@ class NetworkManager final : public Outbox, public LinkStatus {
     explicit NetworkManager(std::shared_ptr<ServiceContainer> services);
 
     // Logs "Connecting {address}", takes the start-up identity (cfg, then the "pid" and
-    // "key" arguments) and starts the connector thread, detached; returns at once.
+    // "key" arguments) and starts the connector thread (stop() ends it); returns at once.
     void listen(const SocketAddress& address);
 
     // Frames the packet alone and writes it whole to the connection (true); drops it
@@ -65,6 +66,10 @@ class NetworkManager final : public Outbox, public LinkStatus {
 
     // Start-up step: listen() with App's server_ip and port 63444.
     void listen();
+
+    // At exit: ends the connector thread (its waits end, a live connection is shut down)
+    // and joins it, the connection's heartbeat with it; nothing happens without listen().
+    void stop();
 
     // Applies one packet from the server (connector thread only; see dispatch.cpp).
     void on_server_message(const Packet& packet);
@@ -82,6 +87,10 @@ class NetworkManager final : public Outbox, public LinkStatus {
     std::atomic<bool> reconnect{true};
     // The send time-out given to every new connection.
     std::chrono::milliseconds send_timeout = kSendTimeout;
+
+  private:
+    // The connector thread started by listen().
+    std::jthread connector_;
 };
 
 }  // namespace quillfen

@@ -6,7 +6,7 @@
 #include <sys/time.h>    // timeval
 #include <unistd.h>      // close
 
-#include <algorithm>     // max
+#include <algorithm>     // clamp
 #include <cerrno>        // errno
 #include <system_error>  // error texts
 
@@ -24,16 +24,23 @@ bool set_blocking(int fd, bool blocking) {
     return ::fcntl(fd, F_SETFL, wanted) == 0;
 }
 
-// Waits until the in-progress connect finishes; 0 or the error text's errno (-1: timed out).
-int wait_connected(int fd, std::chrono::milliseconds budget) {
+// The longest single wait of a connect, so that a stop request is seen soon.
+constexpr std::int64_t kConnectWaitSliceMs = 50;
+
+// Waits until the in-progress connect finishes; 0 or the error text's errno (-1: timed out;
+// ECANCELED: stopped).
+int wait_connected(int fd, std::chrono::milliseconds budget, const std::stop_token& stop) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + budget;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (stop.stop_requested())
+            return ECANCELED;
         if (left.count() <= 0)
             return -1;
         pollfd p{fd, POLLOUT, 0};
-        const int n = ::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(1, left.count())));
+        const int n =
+            ::poll(&p, 1, static_cast<int>(std::clamp<std::int64_t>(left.count(), 1, kConnectWaitSliceMs)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -59,7 +66,8 @@ std::string errno_text(int error) {
     return std::generic_category().message(error);
 }
 
-ConnectResult connect_with_timeout(const SocketAddress& address, std::chrono::milliseconds budget) {
+ConnectResult connect_with_timeout(const SocketAddress& address, std::chrono::milliseconds budget,
+                                   const std::stop_token& stop) {
     const int fd = open_stream_socket(address.storage.ss_family);
     if (fd < 0)
         return errno_text(errno);
@@ -72,7 +80,7 @@ ConnectResult connect_with_timeout(const SocketAddress& address, std::chrono::mi
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.storage), address.length) != 0) {
         error = errno;
         if (error == EINPROGRESS || error == EINTR)
-            error = wait_connected(fd, budget);
+            error = wait_connected(fd, budget, stop);
     }
     if (error == 0 && !set_blocking(fd, true))
         error = errno;

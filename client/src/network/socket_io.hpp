@@ -7,11 +7,12 @@
 // Depends on: core/files/server_address (SocketAddress), network/socket_platform, POSIX.
 #pragma once
 
-#include <chrono>   // budgets
-#include <cstdint>  // bytes
-#include <span>     // byte runs
-#include <string>   // error texts
-#include <variant>  // connect results
+#include <chrono>      // budgets
+#include <cstdint>     // bytes
+#include <span>        // byte runs
+#include <stop_token>  // cancelling a connect
+#include <string>      // error texts
+#include <variant>     // connect results
 
 #include "core/files/server_address.hpp"
 
@@ -28,9 +29,11 @@ using ConnectResult = std::variant<int, std::string>;
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Opens a socket of the address's family and connects it within the budget (each wait
-// gets the time left, at least 1 ms; interrupted waits are repeated); blocking afterwards.
-ConnectResult connect_with_timeout(const SocketAddress& address, std::chrono::milliseconds budget);
+// Opens a socket of the address's family and connects it within the budget (waits of at
+// most 50 ms, interrupted ones repeated); blocking afterwards. A stop request ends the
+// attempt with the error "Operation canceled".
+ConnectResult connect_with_timeout(const SocketAddress& address, std::chrono::milliseconds budget,
+                                   const std::stop_token& stop = {});
 
 // Writes every byte, looping over partial writes and interruptions; 0 or the errno of the
 // write that failed (EAGAIN/EWOULDBLOCK: the send time-out passed).

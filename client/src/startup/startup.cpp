@@ -119,4 +119,9 @@ std::shared_ptr<App> start_client(int argc, char** argv) {
     return app;
 }
 
+void stop_client(App& app) {
+    app.save_window_size();
+    app.services->get<NetworkManager>()->stop();
+}
+
 }  // namespace quillfen

@@ -61,4 +61,9 @@ void install_client_backend(const LocalConfig& config);
 // The whole start-up up to the frame loop; returns App.
 std::shared_ptr<App> start_client(int argc, char** argv);
 
+// The way out after the frame loop, in order: a window size still settling goes to "cfg",
+// then the connection's threads are stopped and joined, so that nothing sends or logs
+// while the process runs its exit.
+void stop_client(App& app);
+
 }  // namespace quillfen

@@ -1,12 +1,15 @@
 // The connector over real loopback connections: the introduction, its records and the
 // identity; reconnection after the server closes and after an oversized frame; the retry
-// policy and its end; the connect time limit; IPv6.
+// policy and its end; the connect time limit; one heartbeat per connection; stopping; an
+// exception on its thread; IPv6.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>  // IPv6 availability
 
-#include <atomic>  // the sender thread's stop flag
-#include <thread>  // the connector
+#include <atomic>      // the sender thread's stop flag
+#include <filesystem>  // counting threads
+#include <stdexcept>   // a failing dispatch
+#include <thread>      // the connector
 
 #include "client_services.hpp"
 #include "loopback_server.hpp"
@@ -23,29 +26,17 @@ using testing::LoopbackServer;
 
 const ConnectorTiming kFast{300ms, 200ms, 10000ms};
 
-// Runs the connector on its own thread; the destructor stops the policy and joins it.
+// Runs the connector on its own thread; the destructor's stop request ends and joins it.
 class ConnectorRun {
   public:
     ConnectorRun(ClientServices& s, const SocketAddress& address, StartupIdentity identity = {},
-                 ConnectorTiming timing = kFast)
-        : s_(s), thread_([this, &s, address, identity, timing] {
-              run_connector(s.network, s.app, address, identity, timing);
-              done_ = true;
+                 ConnectorTiming timing = kFast, net::PacketHandler on_packet = {})
+        : thread_([&s, address, identity, timing, on_packet](std::stop_token stop) {
+              run_connector(s.network, s.app, address, identity, timing, std::move(stop), on_packet);
           }) {}
-    ~ConnectorRun() {
-        s_.network->reconnect = false;
-        // Ends whichever connection is up until the connector has seen the cleared flag.
-        while (!done_) {
-            net::shut_down_socket(*s_.network->socket->lock());
-            std::this_thread::sleep_for(10ms);
-        }
-        thread_.join();
-    }
 
   private:
-    ClientServices& s_;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
+    std::jthread thread_;
 };
 
 std::set<std::uint8_t> stages(const App& app) {
@@ -209,6 +200,98 @@ TEST(Connector, VersionMismatchEndsTheConnectorWhenTheConnectionCloses) {
     connector.join();
     EXPECT_FALSE(server.accept(500ms));
     EXPECT_TRUE(is_state<app_state::SystemError>(s.app->get_state().app_state));
+}
+
+// The threads of this process (Linux: one entry per thread under /proc/self/task).
+std::size_t thread_count() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+TEST(Connector, EachLiveConnectionHasOneHeartbeatThatEndsWithIt) {
+    ClientServices s;
+    LoopbackServer server{"127.0.0.16"};
+    const std::size_t before = thread_count();
+    {
+        ConnectorRun run{s, server.address(), {}, ConnectorTiming{300ms, 100ms, 100ms}};
+        for (int connection = 0; connection < 3; ++connection) {
+            ASSERT_TRUE(server.accept());
+            ASSERT_TRUE(server.next());  // InitRequest
+            ASSERT_TRUE(server.next());  // HandshakeRequest
+            auto ping = server.next();
+            ASSERT_TRUE(ping && std::holds_alternative<packet::Ping>(*ping)) << connection;
+            // The connector and this connection's heartbeat; the earlier ones have ended.
+            EXPECT_EQ(thread_count(), before + 2) << connection;
+            if (connection < 2)
+                server.drop();
+        }
+        // One heartbeat pings the newest connection: about ten in a second, never thirty.
+        int pings = 0;
+        const auto until = std::chrono::steady_clock::now() + 1s;
+        while (std::chrono::steady_clock::now() < until) {
+            if (auto p = server.next(100ms); p && std::holds_alternative<packet::Ping>(*p))
+                ++pings;
+        }
+        EXPECT_LE(pings, 13);
+    }
+    EXPECT_EQ(thread_count(), before);
+}
+
+TEST(Connector, AStopRequestEndsItWhereverItWaits) {
+    ClientServices s;
+    LoopbackServer server{"127.0.0.17"};
+    LoopbackServer closed{"127.0.0.18"};
+    const SocketAddress refused = closed.address();
+    ::close(closed.listener());
+    const ConnectorTiming slow{3000ms, 60000ms, 60000ms};
+    const std::size_t before = thread_count();
+    for (const bool reachable : {true, false}) {
+        const SocketAddress address = reachable ? server.address() : refused;
+        std::jthread connector{[&](std::stop_token stop) {
+            run_connector(s.network, s.app, address, {}, slow, std::move(stop));
+        }};
+        if (reachable) {
+            ASSERT_TRUE(server.accept());  // reading, its heartbeat waiting
+            ASSERT_TRUE(server.next());
+        } else {
+            ASSERT_TRUE(
+                eventually([&] { return s.dir.records().find("Connection refused") != std::string::npos; }));
+        }
+        const auto asked = std::chrono::steady_clock::now();
+        connector.request_stop();
+        connector.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 30s) << "waited out the heartbeat or retry delay";
+        EXPECT_EQ(thread_count(), before);
+    }
+    EXPECT_TRUE(server.closed_by_client());
+    EXPECT_FALSE(s.network->connected);
+    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_NE(s.dir.records().find("INFO  client::network] Connection stopped"), std::string::npos);
+}
+
+TEST(Connector, AnExceptionOnItsThreadIsAnErrorRecordAndTheConnectionIsTriedAgain) {
+    ClientServices s;
+    LoopbackServer server{"127.0.0.19"};
+    int thrown = 0;
+    ConnectorRun run{s, server.address(), {}, kFast, [&](const Packet&) {
+                         if (++thrown == 1)
+                             throw std::runtime_error("dispatch broke");
+                         throw 7;
+                     }};
+    for (int connection = 0; connection < 2; ++connection) {
+        ASSERT_TRUE(server.accept()) << connection;
+        ASSERT_TRUE(server.next());
+        server.send(Packet{packet::ResponseOnlineCount{1}});
+        EXPECT_TRUE(server.closed_by_client()) << connection;
+    }
+    ASSERT_TRUE(server.accept());
+    EXPECT_TRUE(std::holds_alternative<packet::InitRequest>(*server.next()));
+    const std::string records = s.dir.records();
+    EXPECT_NE(records.find("ERROR client::network] Connection failed: dispatch broke"), std::string::npos)
+        << records;
+    EXPECT_NE(records.find("ERROR client::network] Connection failed: unknown exception"), std::string::npos);
 }
 
 TEST(Connector, ConnectsToIpv6Literals) {
