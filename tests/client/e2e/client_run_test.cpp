@@ -183,48 +183,60 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(geometry(*window), "1336x900");
 
-    // The loop keeps running without a server.
-    std::this_thread::sleep_for(1500ms);
+    // Nothing listens there, so the first attempt fails at once and the connection error
+    // shows in the warning window, over its own backdrop (alpha 230 of black), which lies
+    // over the loader and its backdrop (alpha 215): the table colour under both. The loop
+    // keeps drawing it; the screen is read until it shows (or the generous limit passes).
+    const auto pixel = [](const std::vector<unsigned char>& rgb, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 1336 + x) * 3;
+        return std::array<int, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    // The warning window's light body at the centre of the screen.
+    const auto body_shown = [&](const std::vector<unsigned char>& rgb) {
+        const std::array<int, 3> centre = pixel(rgb, 668, 450);
+        return centre[0] > 150 && centre[1] > 150 && centre[2] > 130;
+    };
+    // The loader's icons above it, dimmed by the warning's backdrop: the legendary orange
+    // among them still leans red.
+    const auto orange_pixels = [&](const std::vector<unsigned char>& rgb) {
+        int orange = 0;
+        for (int y = 300; y < 420; ++y) {
+            for (int x = 568; x < 768; ++x) {
+                const auto p = pixel(rgb, x, y);
+                if (p[0] > p[1] + 5 && p[0] > 10 && p[2] < 10)
+                    ++orange;
+            }
+        }
+        return orange;
+    };
+    std::vector<unsigned char> rgb;
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until) {
+        rgb = screenshot(*window, dir / "shot.rgb");
+        if (rgb.size() == 1336u * 900u * 3u && body_shown(rgb) && orange_pixels(rgb) > 50)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
     ASSERT_TRUE(client.running());
+    ASSERT_EQ(rgb.size(), 1336u * 900u * 3u);
+    EXPECT_TRUE(body_shown(rgb));
+    EXPECT_GT(orange_pixels(rgb), 50);
+    const std::array<int, 3> corner = pixel(rgb, 600, 200);
+    EXPECT_NEAR(corner[0], 89 * 40 / 255 * 25 / 255, 2);
+    EXPECT_NEAR(corner[1], 153 * 40 / 255 * 25 / 255, 2);
+    EXPECT_NEAR(corner[2], 106 * 40 / 255 * 25 / 255, 2);
 
     const std::string log = file_text(client.work() / "log.txt");
     EXPECT_NE(log.find("INFO  client::renderer] Fonts loaded in "), std::string::npos) << log;
     EXPECT_NE(log.find("INFO  client::network] Connecting 127.0.0.77:63444"), std::string::npos) << log;
-
-    const std::vector<unsigned char> rgb = screenshot(*window, dir / "shot.rgb");
-    ASSERT_EQ(rgb.size(), 1336u * 900u * 3u);
-    const auto pixel = [&](int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * 1336 + x) * 3;
-        return std::array<int, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
-    };
-    // Nothing listens there, so the first attempt fails at once and the connection error
-    // shows in the warning window, over its own backdrop (alpha 230 of black), which lies
-    // over the loader and its backdrop (alpha 215): the table colour under both.
     EXPECT_NE(log.find("ERROR client::network] Unable to connect to 127.0.0.77:63444"), std::string::npos)
         << log;
-    const std::array<int, 3> corner = pixel(600, 200);
-    EXPECT_NEAR(corner[0], 89 * 40 / 255 * 25 / 255, 2);
-    EXPECT_NEAR(corner[1], 153 * 40 / 255 * 25 / 255, 2);
-    EXPECT_NEAR(corner[2], 106 * 40 / 255 * 25 / 255, 2);
-    // The warning window's light body at the centre of the screen.
-    const std::array<int, 3> centre = pixel(668, 450);
-    EXPECT_GT(centre[0], 150);
-    EXPECT_GT(centre[1], 150);
-    EXPECT_GT(centre[2], 130);
-    // The loader's icons above it, dimmed by the warning's backdrop: the legendary orange
-    // among them still leans red.
-    int orange = 0;
-    for (int y = 300; y < 420; ++y) {
-        for (int x = 568; x < 768; ++x) {
-            const auto p = pixel(x, y);
-            if (p[0] > p[1] + 5 && p[0] > 10 && p[2] < 10)
-                ++orange;
-        }
-    }
-    EXPECT_GT(orange, 50);
 
+    // Closing ends the connector's retry wait and the process, with status 0.
     ASSERT_TRUE(test::send_delete_window(*window));
-    EXPECT_EQ(client.wait_exit(5000ms), std::optional<int>{0});
+    EXPECT_EQ(client.wait_exit(30s), std::optional<int>{0});
+    EXPECT_NE(file_text(client.work() / "log.txt").find("INFO  client::network] Connection stopped"),
+              std::string::npos);
 }
 
 TEST(ClientRunTest, WindowOpensAtTheSizeInCfg) {
@@ -238,7 +250,7 @@ TEST(ClientRunTest, WindowOpensAtTheSizeInCfg) {
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(geometry(*window), "1000x700");
     ASSERT_TRUE(test::send_delete_window(*window));
-    EXPECT_EQ(client.wait_exit(5000ms), std::optional<int>{0});
+    EXPECT_EQ(client.wait_exit(30s), std::optional<int>{0});
 }
 
 }  // namespace

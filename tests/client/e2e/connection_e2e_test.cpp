@@ -201,7 +201,10 @@ TEST(ConnectionE2e, AServerAskingForAuthenticationLeadsToTheLogin) {
     ASSERT_TRUE(
         wait_for([&] { return s.log().find("<< [HandshakeAuthRequired]") != std::string::npos; }, 10s))
         << s.log();
-    std::this_thread::sleep_for(1s);
+    // Still running a heartbeat later: the next Ping is sent after the request was handled.
+    const auto handled = s.log().find("<< [HandshakeAuthRequired]");
+    EXPECT_TRUE(wait_for([&] { return s.log().find(">> [Ping(", handled) != std::string::npos; }, 60s))
+        << s.log();
     EXPECT_TRUE(s.client_running());
 }
 

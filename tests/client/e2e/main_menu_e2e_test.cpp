@@ -98,18 +98,21 @@ TEST(MainMenuE2e, LeadersButtonAsksOnceAndShowsTheServersRows) {
     const Rect window{kWindowWidth / 2.0f - 300.0f, kWindowHeight / 2.0f - 400.0f, 600.0f, 800.0f};
     const auto dark = [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; };
     const auto light = [](int r, int g, int b) { return r > 200 && g > 190 && b > 170; };
+    // Read until the opening animation has ended and the rows stand where they belong.
+    const Rect inner{window.x + 30, window.y, window.width - 60, window.height};
+    const Rect rows{inner.x, inner.y, inner.width, 260};
+    const Rect below{inner.x, inner.y + 330, inner.width, 400};
     Shot shot;
-    ASSERT_TRUE(eventually(
+    eventually(
         [&] {
             shot = s.client.shot();
-            return shot.count(window, light) > 600 * 800 / 2;
+            return shot.count(window, light) > 600 * 800 / 2 && shot.count(rows, dark) > 300 &&
+                   shot.count(below, dark) < 50;
         },
-        10s));
-    std::this_thread::sleep_for(1500ms);  // the opening animation ends
-    shot = s.client.shot();
-    const Rect inner{window.x + 30, window.y, window.width - 60, window.height};
-    EXPECT_GT(shot.count(Rect{inner.x, inner.y, inner.width, 260}, dark), 300) << "the rows";
-    EXPECT_LT(shot.count(Rect{inner.x, inner.y + 330, inner.width, 400}, dark), 50) << "only three rows";
+        20s);
+    ASSERT_GT(shot.count(window, light), 600 * 800 / 2);
+    EXPECT_GT(shot.count(rows, dark), 300) << "the rows";
+    EXPECT_LT(shot.count(below, dark), 50) << "only three rows";
     EXPECT_EQ(s.server.count("LeaderBoardRequest"), 1u);
 }
 
@@ -117,7 +120,10 @@ TEST(MainMenuE2e, QuitEndsTheProcessWithStatusZero) {
     Session s;
     ASSERT_SESSION(s);
     s.client.press(MainMenu{}, 6);
-    EXPECT_EQ(s.client.wait_exit(10s), std::optional<int>{0}) << s.client.log();
+    EXPECT_EQ(s.client.wait_exit(30s), std::optional<int>{0}) << s.client.log();
+    // The connection's threads were stopped and joined before the process ran its exit.
+    EXPECT_NE(s.client.log().find("INFO  client::network] Connection stopped"), std::string::npos)
+        << s.client.log();
 }
 
 }  // namespace
