@@ -1,7 +1,7 @@
 #include "protocol/bincode.hpp"
 
 #include <exception>  // encode failures
-#include <variant>    // the split body
+#include <variant>    // the steps of a walk
 
 #include "protocol/frame_body.hpp"
 #include "protocol/frame_layout.hpp"
@@ -39,14 +39,14 @@ std::vector<std::uint8_t> BinCode::encode(std::span<const Packet> packets) const
 }
 
 wire::Result<std::vector<Packet>> BinCode::decode_body(std::span<const std::uint8_t> body) {
-    SplitBody split = split_frame_body(body);
-    if (const auto* error = std::get_if<BodyError>(&split))
-        return wire::WireError{wire::UnexpectedEnd{error->additional}};
-    const auto& ranges = std::get<PacketRanges>(split);
+    // Each packet is decoded before the next one's length is read, so the first fault in
+    // frame order is the one reported.
+    PacketWalk walk{body};
     std::vector<Packet> packets;
-    packets.reserve(ranges.size());
-    for (const auto range : ranges) {
-        auto packet = wire::decode<Packet>(range);
+    while (auto step = walk.next()) {
+        if (const auto* error = std::get_if<BodyError>(&*step))
+            return wire::WireError{wire::UnexpectedEnd{error->additional}};
+        auto packet = wire::decode<Packet>(std::get<std::span<const std::uint8_t>>(*step));
         if (!packet.ok())
             return packet.error();
         packets.push_back(std::move(packet.value()));
