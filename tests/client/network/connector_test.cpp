@@ -36,7 +36,7 @@ class ConnectorRun {
         s_.network->reconnect = false;
         // Ends whichever connection is up until the connector has seen the cleared flag.
         while (!done_) {
-            net::shut_down_socket(*s_.network->socket->lock());
+            net::shut_down_socket(s_.network->socket->snapshot());
             std::this_thread::sleep_for(10ms);
         }
         thread_.join();
@@ -80,7 +80,7 @@ TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     server.drop();
     EXPECT_TRUE(eventually([&] { return !s.network->connected; }));
     EXPECT_TRUE(eventually([&] { return stages(*s.app) == std::set<std::uint8_t>{kStageAssetsLoaded}; }));
-    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
 
     ASSERT_TRUE(server.accept());
     EXPECT_EQ(server.next(), (Packet{packet::InitRequest{InitRequestMessage{"0.4.3", 258}}}));

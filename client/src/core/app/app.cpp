@@ -72,7 +72,7 @@ void App::startup() {
     const IpAddress ip = std::get<IpAddress>(resolved);
     alter_state([&](GlobalState& s) { s.server_ip = ip; });
     LocalConfig config = read_local_config();
-    *local_config.lock() = std::move(config);
+    local_config.assign(std::move(config));
 }
 
 GlobalState App::get_state() const {
