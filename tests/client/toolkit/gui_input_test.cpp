@@ -269,10 +269,18 @@ TEST_F(TextInput, HeldBackspaceRepeatsAfter200Milliseconds) {
     draw_input();
     EXPECT_EQ(text(), "abc");
 
-    // Ctrl + Backspace empties the text.
+    // Ctrl + Backspace empties the text and reports the change; on an empty text, nothing.
     key_down(KEY_LEFT_CONTROL);
-    tap(KEY_BACKSPACE);
+    key_down(KEY_BACKSPACE);
+    const GuiResult cleared = draw_input();
+    ASSERT_EQ(cleared.kind(), 4);
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(cleared.value).text, "");
     EXPECT_EQ(text(), "");
+    key_up(KEY_BACKSPACE);
+    draw_input();
+    key_down(KEY_BACKSPACE);
+    EXPECT_EQ(draw_input().kind(), 0);
+    key_up(KEY_BACKSPACE);
 }
 
 TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
