@@ -4,7 +4,9 @@
 //
 // Start-up, on the main thread: set_render_thread(); create the window; rl_install(size);
 // seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
-// The instance lives until the process ends; nothing in it is ever unloaded.
+// The instance lives until the process ends. A texture or sound replaced under its name is
+// unloaded (replace_unloading); what the assets bundle brought is unloaded when it is
+// loaded again (core/assets_bundle).
 // Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
 // toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
@@ -152,7 +154,7 @@ struct RlBackend {
     // Decodes PNG bytes and uploads them (mipmaps, point filter); does not insert. Bytes
     // that do not decode give an empty texture (id 0, drawn as nothing) and an error record.
     Texture2D load_static_tex(std::string_view name, std::span<const unsigned char> png) const;
-    // Loads the six built-in images into static_textures, replacing same-named entries.
+    // Loads the six built-in images into static_textures, unloading same-named entries.
     void load_minimum_tex();
     // Plays a cached sound at the volume (kept on the sound); unknown names or no audio device: nothing.
     void play_sound(std::string_view name, float volume);
@@ -290,6 +292,16 @@ struct RlBackend {
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
+
+// Stores value under name; a value it replaces is unloaded first (textures, sounds).
+template <typename Map, typename Unload>
+void replace_unloading(Map& map, const std::string& name, typename Map::mapped_type value, Unload unload) {
+    const auto [at, fresh] = map.try_emplace(name, value);
+    if (!fresh) {
+        unload(at->second);
+        at->second = value;
+    }
+}
 
 // Builds the one instance on the main thread (after the window exists). Once only.
 RlBackend& rl_install(Point screen_size);

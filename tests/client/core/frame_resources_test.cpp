@@ -137,5 +137,29 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_NE(rl.static_textures.at("bg_wood_dark").id, 0u);
 }
 
+// Live GL textures with names up to a bound well above any this process made.
+int live_textures() {
+    int n = 0;
+    for (unsigned id = 1; id < 4096; ++id)
+        n += glIsTexture(id) ? 1 : 0;
+    return n;
+}
+
+TEST_F(BundleTest, TexturesReplacedByNameAreUnloaded) {
+    RlBackend& rl = backend();
+    unload_bundle_resources(rl);
+    const int others = live_textures();  // typefaces and the like
+    AssetsFile bundle;
+    // A repeated name, and a bundle image under a built-in image's name.
+    bundle.textures = {
+        {"fireball", png_bytes(ORANGE)}, {"fireball", png_bytes(RED)}, {"cursor", png_bytes(RED)}};
+    install_bundle(rl, bundle);
+    EXPECT_EQ(rl.get_static_tex("cursor").width, 48) << "the built-in image wins";
+    EXPECT_EQ(live_textures(), others + static_cast<int>(rl.static_textures.size()))
+        << "every texture that was replaced is unloaded";
+    unload_bundle_resources(rl);
+    rl.load_minimum_tex();
+}
+
 }  // namespace
 }  // namespace quillfen
