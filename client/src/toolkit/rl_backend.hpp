@@ -110,9 +110,12 @@ struct RlBackend {
     std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
     // The scroll-bar thumb being dragged, if any.
     ScrollThumbDrag scroll_drag;
-    // Open windows by id, and the count of windows created so far (their order).
+    // Open windows by id.
     std::unordered_map<std::string, AnimatedWindow> windows;
-    std::uint64_t window_serial = 0;
+    // The GUI frame being drawn (counted by gui_begin_frame), and the modal windows drawn
+    // in it so far: a modal window lies above those drawn before it.
+    std::uint64_t gui_frame = 0;
+    std::uint32_t gui_drawn_modals = 0;
     // When a held key went down (raylib key code -> time); only Backspace is kept.
     std::unordered_map<int, UtcTime> held_keys;
     // Screen width and height in pixels; every layout and culling test reads it.
@@ -121,10 +124,10 @@ struct RlBackend {
     UtcTime last_click{};
     // Frame-rate limit last set (F3 toggles 120 / 0).
     std::uint32_t target_fps = 120;
-    // Number of open modal windows: the layer that receives the mouse.
+    // Number of modal windows shown (drawn every frame): the layer that receives the mouse.
     std::uint32_t gui_layer = 0;
     // Modal depth of the place being drawn: 0 outside every modal window's body, inside
-    // one its depth. An element reacts while this equals gui_layer.
+    // one its place in this frame's drawing order. An element reacts while this equals gui_layer.
     std::uint32_t gui_depth = 0;
     // Set once the audio device is initialised.
     bool audio_ready = false;
@@ -276,13 +279,15 @@ struct RlBackend {
     // minimised); closes it on its close button, Escape (closable ones) or when body closed it.
     // An unknown id draws nothing and reports closed.
     WindowDraw gui_render_window(const std::string& id, const std::function<void(Rect)>& body);
-    // Removes the window; a modal one lowers gui_layer (never below 0). Unknown ids: nothing.
+    // Removes the window; a shown modal one lowers gui_layer (never below 0). Unknown ids: nothing.
     void gui_close_window(const std::string& id);
-    // The number of open modal windows: what gui_layer is recounted to every frame.
+    // The number of shown modal windows: open, and drawn in the last frame or created since.
+    // A modal window that a frame did not draw no longer holds the GUI layered.
     std::uint32_t gui_modal_count() const;
-    // The modal depth of a window: 0 for a non-modal one, else 1 + the open modal windows
-    // created before it.
-    std::uint32_t gui_window_depth(const AnimatedWindow& window) const;
+    // True when the window counts towards gui_layer (see gui_modal_count).
+    bool gui_window_shown(const AnimatedWindow& window) const;
+    // Starts a frame's drawing: counts the frame, and recounts gui_layer.
+    void gui_begin_frame();
 
     // Draws a craft-item tile (a part of gui_render_entity).
     GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,

@@ -11,7 +11,9 @@
 
 #include "core/files/assets_bundle.hpp"
 #include "core/overlays/cursor.hpp"
+#include "core/overlays/leaderboard_window.hpp"
 #include "core/overlays/scene_windows.hpp"
+#include "toolkit/gui_fixture.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -86,6 +88,40 @@ TEST_F(SceneWindowsTest, ChangeOfSceneClosesTheScenesWindowsAndKeepsAppsOwn) {
     EXPECT_EQ(rl.gui_layer, 2u);
     rl.windows.clear();
     rl.gui_layer = 0;
+}
+
+using LeaderboardTest = test::GuiTest;
+
+// An empty leaderboard answer while the window is open: the window is no longer drawn, and
+// from the next frame on the scene's buttons work again.
+TEST_F(LeaderboardTest, EmptyAnswerWhileOpenLeavesTheSceneLive) {
+    std::vector<LeaderRow> rows;
+    RlBackend& rl = backend();
+    const bool had_medal = rl.static_textures.contains("medal");
+    if (!had_medal)
+        rl.static_textures["medal"] = rl.get_static_tex("cursor");
+    rows = {{0, "Ann", 1500}};
+    const auto scene_then_overlays = [&] {
+        const GuiDraw drawn = draw_button(10, 100);
+        render_leaderboard_window(rl, rows);
+        return drawn;
+    };
+    frame(scene_then_overlays);  // the window opens above the scene
+    EXPECT_FALSE(click(20, 120, scene_then_overlays).result.clicked()) << "behind the leaderboard";
+    ASSERT_TRUE(rl.gui_has_window(std::string{kLeadersWindow}));
+
+    rows.clear();  // LeaderBoardResponse without rows
+    frame(scene_then_overlays);
+    EXPECT_TRUE(click(20, 120, scene_then_overlays).result.clicked());
+    EXPECT_EQ(rl.gui_layer, 0u);
+
+    rows = {{0, "Bo", 1400}};  // the next answer shows it again
+    frame(scene_then_overlays);
+    EXPECT_EQ(rl.gui_layer, 1u);
+    EXPECT_FALSE(click(20, 120, scene_then_overlays).result.clicked());
+    rl.gui_close_window(std::string{kLeadersWindow});
+    if (!had_medal)
+        rl.static_textures.erase("medal");
 }
 
 using BundleTest = WindowTest;
