@@ -8,7 +8,18 @@
 #include <cstdlib>
 #include <span>
 
+#include "amplified_check.hpp"
 #include "protocol/bincode.hpp"
+
+// Before fuzzing: frames of DestroyCard mutations and of catalogue cards,
+// with lying and true counts, stay within the memory budget.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    quillfen::fuzz::check_amplified(quillfen::test::AmplifiedAs::FrameBody,
+                                    {"ping",
+                                     quillfen::test::AmplifiedAs::FrameBody,
+                                     {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0x02, 0x0A}});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quillfen::protocol::BinCode;

@@ -7,8 +7,17 @@
 #include <span>
 #include <vector>
 
+#include "amplified_check.hpp"
 #include "model/market_lot.hpp"
 #include "protocol/bincode.hpp"
+
+// Before fuzzing: market lists with lying and true counts stay within the
+// memory budget.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    quillfen::fuzz::check_amplified(quillfen::test::AmplifiedAs::MarketLots,
+                                    {"none", quillfen::test::AmplifiedAs::MarketLots, {0}});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Lots = std::vector<quillfen::MarketLot>;

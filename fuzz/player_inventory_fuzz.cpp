@@ -6,8 +6,18 @@
 #include <cstdlib>
 #include <span>
 
+#include "amplified_check.hpp"
 #include "game/player_inventory.hpp"
 #include "protocol/bincode.hpp"
+
+// Before fuzzing: inventories of craft items with lying and true counts stay
+// within the memory budget.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    quillfen::fuzz::check_amplified(quillfen::test::AmplifiedAs::Inventory,
+                                    {"empty", quillfen::test::AmplifiedAs::Inventory,
+                                     quillfen::wire::encode(quillfen::PlayerInventory{})});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quillfen::PlayerInventory;

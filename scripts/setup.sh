@@ -23,7 +23,7 @@ jobs="$(nproc)"
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
+  zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libutf8proc-dev
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev
   libgl1-mesa-dev libgl1-mesa-dri libasound2-dev libpulse-dev
   xvfb xauth x11-utils xdotool imagemagick

@@ -712,7 +712,7 @@ int main(int argc, char** argv) {
     const int fps = GetFPS();
     const Image client_picture = client_shot(*app);
     const Image bare_picture_shot =
-        bare_shot(picture, *app, status_line_text(0, *app->build_label.lock(), fps, false));
+        bare_shot(picture, *app, status_line_text(0, app->build_label.snapshot(), fps, false));
     const PictureDifference difference = compare(ImageCopy(client_picture), ImageCopy(bare_picture_shot));
     if (shot_path)
         ExportImage(client_picture, shot_path->c_str());

@@ -225,7 +225,7 @@ struct Dispatcher {
 
     void operator()(const packet::MarketError& p) const {
         auto market = network.services->get<MarketInbox>();
-        *market->error.lock() = p.error;
+        market->error.assign(p.error);
     }
 
     void operator()(const packet::ResponseUpgradeCardSuccess& p) const {
@@ -254,20 +254,20 @@ struct Dispatcher {
                           p.card);
             }
         }
-        *scene->upgrade_amount.lock() = 0;
-        *scene->upgrade_chance.lock() = 0.0f;
+        scene->upgrade_amount.assign(0);
+        scene->upgrade_chance.assign(0.0f);
     }
 
     void operator()(const packet::ResponseUpgradeCardFail&) const {
         auto scene = network.services->get<InventoryInbox>();
         push_sound(app, 0.3f, "gui_fail");
-        *scene->upgrade_amount.lock() = 0;
-        *scene->upgrade_chance.lock() = 0.0f;
+        scene->upgrade_amount.assign(0);
+        scene->upgrade_chance.assign(0.0f);
     }
 
     void operator()(const packet::ResponseUpgradeCardChance& p) const {
         auto scene = network.services->get<InventoryInbox>();
-        *scene->upgrade_chance.lock() = p.chance;
+        scene->upgrade_chance.assign(p.chance);
     }
 
     // The match packets go to the match, which applies them on the main thread; every other

@@ -157,10 +157,17 @@ void create_card_texture(RlBackend& backend, const RenderCard& card) {
     GenTextureMipmaps(&texture);
     SetTextureFilter(texture, TEXTURE_FILTER_TRILINEAR);
     SetTextureWrap(texture, TEXTURE_WRAP_CLAMP);
-    backend.tex_cache_size +=
-        static_cast<std::uint64_t>(texture.width) * static_cast<std::uint64_t>(texture.height) * 4u;
-    backend.card_textures.insert_or_assign(key, texture);
-    // The texture now belongs to the cache; the next face gets a render texture of its own.
+    const auto bytes = [](Texture2D t) {
+        return static_cast<std::uint64_t>(t.width) * static_cast<std::uint64_t>(t.height) * 4u;
+    };
+    backend.tex_cache_size += bytes(texture);
+    replace_unloading(backend.card_textures, key, texture, [&](Texture2D replaced) {
+        UnloadTexture(replaced);
+        backend.tex_cache_size -= bytes(replaced);
+    });
+    // The colour texture now belongs to the cache. The framebuffer goes, and with it its
+    // depth buffer; the next face gets a render texture of its own.
+    rlUnloadFramebuffer(backend.card_target->id);
     backend.card_target.reset();
 }
 

@@ -50,8 +50,9 @@ FaceGradient face_gradient(const Card& card);
 // The top of the first of n kind icons; the column is centred on the face's height 196.
 float kind_column_top(std::size_t n);
 
-// Composes the card's face and stores it under its key (an existing entry is replaced,
-// not unloaded); adds the texture's bytes to tex_cache_size. A missing art, "border" or
+// Composes the card's face and stores it under its key (an existing entry is unloaded and
+// replaced); adds the texture's bytes to tex_cache_size. Only the colour texture is kept:
+// the render texture's framebuffer and depth buffer are freed. A missing art, "border" or
 // "kind_" texture is fatal.
 void create_card_texture(RlBackend& backend, const RenderCard& card);
 

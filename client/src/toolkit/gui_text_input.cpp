@@ -157,8 +157,9 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
                 state.text = std::move(*pasted);
             }
         }
-        if (clear) {
+        if (clear && !state.text.empty()) {
             state.text.clear();
+            changed = true;
         }
         // Every character queued for this frame, not only the first.
         for (int c = GetCharPressed(); c != 0; c = GetCharPressed()) {

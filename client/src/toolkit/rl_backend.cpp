@@ -91,7 +91,8 @@ Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsi
 
 void RlBackend::load_minimum_tex() {
     for (const auto& image : builtin_images()) {
-        static_textures.insert_or_assign(std::string(image.name), load_static_tex(image.name, image.bytes));
+        replace_unloading(static_textures, std::string(image.name), load_static_tex(image.name, image.bytes),
+                          UnloadTexture);
     }
 }
 

@@ -4,7 +4,9 @@
 //
 // Start-up, on the main thread: set_render_thread(); create the window; rl_install(size);
 // seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
-// The instance lives until the process ends; nothing in it is ever unloaded.
+// The instance lives until the process ends. A texture or sound replaced under its name is
+// unloaded (replace_unloading); what the assets bundle brought is unloaded when it is
+// loaded again (core/assets_bundle).
 // Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
 // toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
@@ -108,9 +110,12 @@ struct RlBackend {
     std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
     // The scroll-bar thumb being dragged, if any.
     ScrollThumbDrag scroll_drag;
-    // Open windows by id, and the count of windows created so far (their order).
+    // Open windows by id.
     std::unordered_map<std::string, AnimatedWindow> windows;
-    std::uint64_t window_serial = 0;
+    // The GUI frame being drawn (counted by gui_begin_frame), and the modal windows drawn
+    // in it so far: a modal window lies above those drawn before it.
+    std::uint64_t gui_frame = 0;
+    std::uint32_t gui_drawn_modals = 0;
     // When a held key went down (raylib key code -> time); only Backspace is kept.
     std::unordered_map<int, UtcTime> held_keys;
     // Screen width and height in pixels; every layout and culling test reads it.
@@ -119,10 +124,10 @@ struct RlBackend {
     UtcTime last_click{};
     // Frame-rate limit last set (F3 toggles 120 / 0).
     std::uint32_t target_fps = 120;
-    // Number of open modal windows: the layer that receives the mouse.
+    // Number of modal windows shown (drawn every frame): the layer that receives the mouse.
     std::uint32_t gui_layer = 0;
     // Modal depth of the place being drawn: 0 outside every modal window's body, inside
-    // one its depth. An element reacts while this equals gui_layer.
+    // one its place in this frame's drawing order. An element reacts while this equals gui_layer.
     std::uint32_t gui_depth = 0;
     // Set once the audio device is initialised.
     bool audio_ready = false;
@@ -152,7 +157,7 @@ struct RlBackend {
     // Decodes PNG bytes and uploads them (mipmaps, point filter); does not insert. Bytes
     // that do not decode give an empty texture (id 0, drawn as nothing) and an error record.
     Texture2D load_static_tex(std::string_view name, std::span<const unsigned char> png) const;
-    // Loads the six built-in images into static_textures, replacing same-named entries.
+    // Loads the six built-in images into static_textures, unloading same-named entries.
     void load_minimum_tex();
     // Plays a cached sound at the volume (kept on the sound); unknown names or no audio device: nothing.
     void play_sound(std::string_view name, float volume);
@@ -274,13 +279,15 @@ struct RlBackend {
     // minimised); closes it on its close button, Escape (closable ones) or when body closed it.
     // An unknown id draws nothing and reports closed.
     WindowDraw gui_render_window(const std::string& id, const std::function<void(Rect)>& body);
-    // Removes the window; a modal one lowers gui_layer (never below 0). Unknown ids: nothing.
+    // Removes the window; a shown modal one lowers gui_layer (never below 0). Unknown ids: nothing.
     void gui_close_window(const std::string& id);
-    // The number of open modal windows: what gui_layer is recounted to every frame.
+    // The number of shown modal windows: open, and drawn in the last frame or created since.
+    // A modal window that a frame did not draw no longer holds the GUI layered.
     std::uint32_t gui_modal_count() const;
-    // The modal depth of a window: 0 for a non-modal one, else 1 + the open modal windows
-    // created before it.
-    std::uint32_t gui_window_depth(const AnimatedWindow& window) const;
+    // True when the window counts towards gui_layer (see gui_modal_count).
+    bool gui_window_shown(const AnimatedWindow& window) const;
+    // Starts a frame's drawing: counts the frame, and recounts gui_layer.
+    void gui_begin_frame();
 
     // Draws a craft-item tile (a part of gui_render_entity).
     GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,
@@ -290,6 +297,16 @@ struct RlBackend {
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
+
+// Stores value under name; a value it replaces is unloaded first (textures, sounds).
+template <typename Map, typename Unload>
+void replace_unloading(Map& map, const std::string& name, typename Map::mapped_type value, Unload unload) {
+    const auto [at, fresh] = map.try_emplace(name, value);
+    if (!fresh) {
+        unload(at->second);
+        at->second = value;
+    }
+}
 
 // Builds the one instance on the main thread (after the window exists). Once only.
 RlBackend& rl_install(Point screen_size);

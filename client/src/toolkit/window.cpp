@@ -94,7 +94,7 @@ void RlBackend::gui_create_window(const std::string& id, Animation animation, Re
     window.minimized = (flags & kWindowMinimized) != 0;
     window.has_tab = has_tab;
     window.modal = (flags & kWindowModal) != 0;
-    window.order = ++window_serial;
+    window.shown_frame = gui_frame;
     windows.emplace(id, std::move(window));
     if ((flags & kWindowModal) != 0) {
         ++gui_layer;
@@ -110,30 +110,34 @@ void RlBackend::gui_close_window(const std::string& id) {
     if (found == windows.end()) {
         return;
     }
-    const bool modal = found->second.modal;
+    const AnimatedWindow& window = found->second;
+    const bool shown = window.modal && gui_window_shown(window);
+    const bool drawn_now = window.modal && window.drawn_frame == gui_frame;
     windows.erase(found);
-    if (modal && gui_layer > 0) {
+    if (shown && gui_layer > 0) {
         --gui_layer;
     }
+    if (drawn_now && gui_drawn_modals > 0) {
+        --gui_drawn_modals;
+    }
+}
+
+bool RlBackend::gui_window_shown(const AnimatedWindow& window) const {
+    return window.open && window.shown_frame + 1 >= gui_frame;
 }
 
 std::uint32_t RlBackend::gui_modal_count() const {
     std::uint32_t count = 0;
     for (const auto& [id, window] : windows) {
-        count += window.open && window.modal ? 1 : 0;
+        count += window.modal && gui_window_shown(window) ? 1 : 0;
     }
     return count;
 }
 
-std::uint32_t RlBackend::gui_window_depth(const AnimatedWindow& window) const {
-    if (!window.modal || !window.open) {
-        return 0;
-    }
-    std::uint32_t depth = 1;
-    for (const auto& [id, other] : windows) {
-        depth += other.open && other.modal && other.order < window.order ? 1 : 0;
-    }
-    return depth;
+void RlBackend::gui_begin_frame() {
+    ++gui_frame;
+    gui_drawn_modals = 0;
+    gui_layer = gui_modal_count();
 }
 
 WindowDraw RlBackend::gui_render_window(const std::string& id, const std::function<void(Rect)>& body) {
@@ -156,6 +160,14 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
     if (!window.open) {
         return WindowDraw{window_drawn_rect(window.rect, window.scale), false};
     }
+    // Drawn again after frames without: it holds the GUI layered again from now on.
+    if (window.modal && !gui_window_shown(window)) {
+        ++gui_layer;
+    }
+    window.shown_frame = gui_frame;
+    window.drawn_frame = gui_frame;
+    // Depth follows drawing order: above every modal window drawn before it this frame.
+    const std::uint32_t depth = window.modal ? ++gui_drawn_modals : 0;
 
     const float title_width = window.title ? get_text_size(*window.title, kWindowTitleFont).x : 0.0f;
     const WindowFrame frame = window_frame(window, title_width);
@@ -244,7 +256,6 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
     }
     const bool minimized = window.minimized;
     const bool closable = window.closable;
-    const std::uint32_t depth = gui_window_depth(window);
 
     if (!minimized) {
         const std::uint32_t outer_depth = gui_depth;

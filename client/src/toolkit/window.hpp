@@ -5,7 +5,7 @@
 // Depends on: toolkit/animation, toolkit/point, toolkit/rect.
 #pragma once
 
-#include <cstdint>   // flags, creation order
+#include <cstdint>   // flags, frame stamps
 #include <optional>  // titles, buttons
 #include <string>    // titles
 
@@ -43,7 +43,11 @@ struct AnimatedWindow {
     bool has_tab = false;
     bool dragging = false;
     bool modal = false;
-    std::uint64_t order = 0;  // creation order: a later modal window lies above an earlier one
+    // The GUI frame it was last drawn in (or created in): a modal window counts towards
+    // gui_layer only while it is drawn every frame.
+    std::uint64_t shown_frame = 0;
+    // The GUI frame it was last drawn in; 0 before its first draw.
+    std::uint64_t drawn_frame = 0;
 
     // True when the title tab is shown.
     bool shows_tab() const { return title.has_value() || has_tab; }

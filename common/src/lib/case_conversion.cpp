@@ -1,5 +1,7 @@
 #include "lib/case_conversion.hpp"
 
+#include <utf8proc.h>  // grapheme breaks and case mappings
+
 #include <vector>  // clusters and words
 
 namespace quillfen {
@@ -8,40 +10,92 @@ namespace {
 
 enum class CaseClass { Upper, Lower, Digit, Separator, Other };
 
-// One character: an ASCII byte, or a whole multi-byte UTF-8 sequence.
+// One extended grapheme cluster: its bytes and its case class.
 struct Cluster {
     std::string_view bytes;
     CaseClass kind;
 };
 
-CaseClass classify(std::string_view c) {
-    if (c.size() != 1)
-        return CaseClass::Other;
-    const char ch = c[0];
-    if (ch >= 'A' && ch <= 'Z')
-        return CaseClass::Upper;
-    if (ch >= 'a' && ch <= 'z')
-        return CaseClass::Lower;
-    if (ch >= '0' && ch <= '9')
-        return CaseClass::Digit;
-    if (ch == '_' || ch == '-' || ch == ' ')
-        return CaseClass::Separator;
-    return CaseClass::Other;
+// The code point at the start of text and its length in bytes; a byte that starts no valid
+// UTF-8 sequence is taken alone, as no code point.
+std::pair<utf8proc_int32_t, std::size_t> next_code_point(std::string_view text) {
+    utf8proc_int32_t cp = -1;
+    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                    static_cast<utf8proc_ssize_t>(text.size()), &cp);
+    if (n <= 0)
+        return {-1, 1};
+    return {cp, static_cast<std::size_t>(n)};
 }
 
+// Applies map to every code point of the bytes (bytes that are no code point stay as they are).
+template <typename Map>
+void append_mapped(std::string& out, std::string_view bytes, Map map) {
+    while (!bytes.empty()) {
+        const auto [cp, n] = next_code_point(bytes);
+        if (cp < 0) {
+            out += bytes.substr(0, n);
+        } else {
+            utf8proc_uint8_t buffer[4];
+            const auto written = utf8proc_encode_char(map(cp), buffer);
+            out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(written));
+        }
+        bytes.remove_prefix(n);
+    }
+}
+
+std::string upper(std::string_view bytes) {
+    std::string out;
+    append_mapped(out, bytes, utf8proc_toupper);
+    return out;
+}
+
+std::string lower(std::string_view bytes) {
+    std::string out;
+    append_mapped(out, bytes, utf8proc_tolower);
+    return out;
+}
+
+CaseClass classify(std::string_view c) {
+    if (c == "_" || c == "-" || c == " ")
+        return CaseClass::Separator;
+    bool digits = true;
+    for (const char ch : c)
+        digits = digits && ch >= '0' && ch <= '9';
+    if (digits)
+        return CaseClass::Digit;
+    const std::string up = upper(c);
+    const std::string low = lower(c);
+    if (up == low)
+        return CaseClass::Other;
+    if (c == up)
+        return CaseClass::Upper;
+    return c == low ? CaseClass::Lower : CaseClass::Other;
+}
+
+// The text cut into extended grapheme clusters.
 std::vector<Cluster> clusters(std::string_view text) {
     std::vector<Cluster> out;
+    std::size_t start = 0;
     std::size_t i = 0;
+    utf8proc_int32_t previous = -1;
+    utf8proc_int32_t state = 0;
     while (i < text.size()) {
-        std::size_t n = 1;
-        // A lead byte and its continuation bytes stay together, even when malformed.
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80 &&
-               (static_cast<unsigned char>(text[i]) & 0x80) != 0)
-            ++n;
-        const std::string_view c = text.substr(i, n);
-        out.push_back({c, classify(c)});
+        const auto [cp, n] = next_code_point(text.substr(i));
+        // Bytes that are no code point break on both sides.
+        const bool breaks = previous < 0 || cp < 0 || utf8proc_grapheme_break_stateful(previous, cp, &state);
+        if (breaks && i > start) {
+            out.push_back({text.substr(start, i - start), CaseClass::Other});
+            start = i;
+        }
+        if (cp < 0)
+            state = 0;
+        previous = cp;
         i += n;
     }
+    if (i > start)
+        out.push_back({text.substr(start, i - start), CaseClass::Other});
+    for (Cluster& c : out)
+        c.kind = classify(c.bytes);
     return out;
 }
 
@@ -83,15 +137,6 @@ std::vector<std::vector<Cluster>> split_words(std::string_view text) {
     return words;
 }
 
-void append_cased(std::string& out, const Cluster& c, bool upper) {
-    if (c.kind == CaseClass::Lower && upper)
-        out += static_cast<char>(c.bytes[0] - 'a' + 'A');
-    else if (c.kind == CaseClass::Upper && !upper)
-        out += static_cast<char>(c.bytes[0] - 'A' + 'a');
-    else
-        out += c.bytes;
-}
-
 }  // namespace
 
 std::string to_title_case(std::string_view text) {
@@ -100,7 +145,7 @@ std::string to_title_case(std::string_view text) {
         if (!out.empty())
             out += ' ';
         for (std::size_t i = 0; i < word.size(); ++i)
-            append_cased(out, word[i], i == 0);
+            append_mapped(out, word[i].bytes, i == 0 ? utf8proc_toupper : utf8proc_tolower);
     }
     return out;
 }
@@ -113,7 +158,7 @@ std::string to_snake_case(std::string_view text) {
             out += '_';
         first = false;
         for (const auto& c : word)
-            append_cased(out, c, false);
+            append_mapped(out, c.bytes, utf8proc_tolower);
     }
     return out;
 }

@@ -3,8 +3,10 @@
 // Words are split at "_", "-" and " " (which are dropped) and at case and digit
 // boundaries (lower-upper, lower-digit, upper-digit, digit-lower, digit-upper, and before
 // the last capital of an acronym followed by lower case: HTMLParser -> HTML, Parser).
-// Letter case is ASCII: other characters are kept whole, caseless and unchanged.
-// Depends on: nothing.
+// Words are cut between extended grapheme clusters (a letter with its combining marks, an
+// emoji sequence stays whole); a cluster is upper or lower case by its Unicode case
+// mappings, which also do the conversion (one code point to one, as utf8proc maps them).
+// Depends on: utf8proc (grapheme segmentation and case mappings).
 #pragma once
 
 #include <string>       // results

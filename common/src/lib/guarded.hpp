@@ -7,6 +7,11 @@
 //   state.lock()->count += 1;                 // locked for this statement
 //   { auto s = state.lock(); s->a = s->b; }   // locked for the block
 //   State copy = state.snapshot();
+//   state.assign(State{});
+// A handle's `*` works on a named handle only: `for (auto& x : *state.lock())` would
+// release the lock before the loop body runs (the temporary handle dies with the range's
+// full expression), so it does not compile. Name the handle first:
+//   auto items = list.lock(); for (auto& x : *items) ...
 // Depends on: nothing but the standard library.
 #pragma once
 
@@ -30,9 +35,11 @@ class Locked {
   public:
     Locked(T& value, Lock lock) : lock_(std::move(lock)), value_(&value) {}
 
-    // The guarded data.
-    T& operator*() const { return *value_; }
-    // Member access to the guarded data.
+    // The guarded data, through a named handle.
+    T& operator*() const& { return *value_; }
+    // Not on a temporary handle, whose lock ends with the full expression.
+    T& operator*() const&& = delete;
+    // Member access to the guarded data, for the statement or the handle's life.
     T* operator->() const { return value_; }
 
   private:
@@ -64,10 +71,18 @@ class Guarded {
     // A copy of the data taken under the lock.
     T snapshot() const {
         if constexpr (SharedLockable<Mutex>) {
-            return *read();
+            const auto held = read();
+            return *held;
         } else {
-            return *lock();
+            const auto held = lock();
+            return *held;
         }
+    }
+
+    // Replaces the data under the lock.
+    void assign(T value) {
+        std::unique_lock guard{mutex_};
+        value_ = std::move(value);
     }
 
     // Runs f with exclusive access to the data and returns its result.

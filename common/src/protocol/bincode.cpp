@@ -1,7 +1,9 @@
 #include "protocol/bincode.hpp"
 
+#include <algorithm>  // list growth
 #include <exception>  // encode failures
-#include <variant>    // the split body
+#include <new>        // allocation failures
+#include <variant>    // the steps of a walk
 
 #include "protocol/frame_body.hpp"
 #include "protocol/frame_layout.hpp"
@@ -39,17 +41,30 @@ std::vector<std::uint8_t> BinCode::encode(std::span<const Packet> packets) const
 }
 
 wire::Result<std::vector<Packet>> BinCode::decode_body(std::span<const std::uint8_t> body) {
-    SplitBody split = split_frame_body(body);
-    if (const auto* error = std::get_if<BodyError>(&split))
-        return wire::WireError{wire::UnexpectedEnd{error->additional}};
-    const auto& ranges = std::get<PacketRanges>(split);
+    // Each packet is decoded before the next one's length is read, so the first fault in
+    // frame order is the one reported. One memory budget serves the whole frame: the
+    // packet list and everything its packets hold.
+    const wire::WireError too_large{wire::SizeLimit{wire::kDecodeMemoryLimit}};
+    std::size_t budget = wire::kDecodeMemoryLimit;
+    PacketWalk walk{body};
     std::vector<Packet> packets;
-    packets.reserve(ranges.size());
-    for (const auto range : ranges) {
-        auto packet = wire::decode<Packet>(range);
-        if (!packet.ok())
-            return packet.error();
-        packets.push_back(std::move(packet.value()));
+    try {
+        while (auto step = walk.next()) {
+            if (const auto* error = std::get_if<BodyError>(&*step))
+                return wire::WireError{wire::UnexpectedEnd{error->additional}};
+            if (packets.size() == packets.capacity()) {
+                const std::size_t growth = std::max<std::size_t>(packets.capacity(), 1) * sizeof(Packet);
+                if (growth > budget)
+                    return too_large;
+                budget -= growth;
+            }
+            auto packet = wire::decode<Packet>(std::get<std::span<const std::uint8_t>>(*step), budget);
+            if (!packet.ok())
+                return packet.error();
+            packets.push_back(std::move(packet.value()));
+        }
+    } catch (const std::bad_alloc&) {
+        return too_large;
     }
     return packets;
 }

@@ -3,7 +3,7 @@
 // `Protocol` is the codec interface; `BinCode` its one implementation, without state and
 // safe to call from any thread. encode() builds one whole frame (header included) around
 // the packets; decode() takes one frame body (the L bytes after the header, as cut by
-// FrameCutter) and decodes every packet from its own byte range alone. Both write the
+// FrameCutter) and decodes each packet from its own byte range alone, one at a time. Both write the
 // debug traffic records (">> ", "<< ", text forms built only at debug level) and, on
 // failure, one error record, all with the target "common::protocol::bincode".
 // `ToVec<T>::from_vec` decodes one value from a byte list, without logging.

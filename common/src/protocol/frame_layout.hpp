@@ -10,8 +10,9 @@
 // Extension point: the packet codec (BinCode) sits on top of this layer. Its encode
 // encodes each packet into its own byte list, hands the lists to write_frame()
 // (frame_writer.hpp) and logs with log_sent_frame(); its decode takes a body (from
-// FrameCutter, frame_cutter.hpp), splits it with split_frame_body() (frame_body.hpp),
-// decodes one packet from each range alone and logs with log_received_body(). The two
+// FrameCutter, frame_cutter.hpp), walks it with PacketWalk (frame_body.hpp), decodes
+// each packet from its range alone before reading the next, and logs with
+// log_received_body(). The two
 // error records use log_encode_error() / log_decode_error() below.
 // Depends on: lib/log (traffic and error records).
 #pragma once

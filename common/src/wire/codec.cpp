@@ -10,6 +10,10 @@ void Reader::fail_end(std::uint64_t additional) {
     fail(UnexpectedEnd{additional});
 }
 
+void Reader::fail_size() {
+    fail(SizeLimit{kDecodeMemoryLimit});
+}
+
 void Reader::fail_variant(std::string_view type_name, std::uint32_t max, std::uint32_t found) {
     fail(UnexpectedVariant{std::string{type_name}, 0, max, found});
 }

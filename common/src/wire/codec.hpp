@@ -5,15 +5,22 @@
 //
 // Each wire type has a `Wire<T>` with three operations: `size` (exact encoded bytes),
 // `write` (append exactly that many), `read` (consume exactly the value's bytes, or
-// fail). Records, variants and enumerations get theirs from their field list
-// (wire/fields.hpp); containers, texts and numbers are defined here.
-// Depends on: wire_error (decode failures), fields (record descriptions).
+// fail). A read also pays for the memory it builds: every list, text, byte list, map
+// and set is charged in bytes to the decode's budget (kDecodeMemoryLimit unless the
+// caller shares one across several decodes, as a frame's packets do), lists reserve at
+// most kReserveLimit bytes ahead of their elements, and a decode that would pass its
+// budget, or that the allocator refuses, fails with SizeLimit. So a count that lies, or
+// small elements that are large in memory, cannot take the process past the budget. Records, variants and
+// enumerations get theirs from their field list (wire/fields.hpp); containers, texts and numbers are defined
+// here. Depends on: wire_error (decode failures), fields (record descriptions).
 #pragma once
 
+#include <algorithm>      // bounded reservations
 #include <bit>            // endianness check
 #include <cstdint>        // fixed-width integers
 #include <cstring>        // memcpy
 #include <map>            // map encoding
+#include <new>            // allocation failures
 #include <optional>       // optional encoding
 #include <set>            // set encoding
 #include <span>           // input ranges
@@ -43,14 +50,34 @@ struct Failure {
     WireError error;
 };
 
-// A cursor over the input of one decode.
+// The most memory one decode builds, in bytes: far above any real message (the largest,
+// the assets bundle, is about its frame's size in memory), and low enough that a frame
+// under the frame limit cannot take the client past a few hundred MiB.
+inline constexpr std::size_t kDecodeMemoryLimit = std::size_t{256} << 20;
+// The most a list reserves ahead of its elements, in bytes; past it, it grows as its
+// elements actually decode.
+inline constexpr std::size_t kReserveLimit = std::size_t{1} << 20;
+// What one entry of a map or set costs beyond its key and value (node links and colour,
+// or hash-chain link, hash and bucket slot).
+inline constexpr std::size_t kNodeOverhead = 4 * sizeof(void*);
+
+// A cursor over the input of one decode, and the bytes of memory it may still build.
 class Reader {
   public:
-    explicit Reader(std::span<const std::uint8_t> bytes)
-        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    explicit Reader(std::span<const std::uint8_t> bytes, std::size_t budget = kDecodeMemoryLimit)
+        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), budget_(budget) {}
 
     std::size_t remaining() const { return static_cast<std::size_t>(end_ - p_); }
     std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
+    // Bytes of memory the decode may still build.
+    std::size_t budget() const { return budget_; }
+
+    // Pays for bytes of memory about to be built, failing with SizeLimit past the budget.
+    QF_WIRE_INLINE void charge(std::size_t bytes) {
+        if (bytes > budget_) [[unlikely]]
+            fail_size();
+        budget_ -= bytes;
+    }
 
     // Consumes n bytes, failing with UnexpectedEnd when fewer remain.
     QF_WIRE_INLINE const std::uint8_t* take(std::size_t n) {
@@ -73,11 +100,14 @@ class Reader {
     [[noreturn]] static void fail_end(std::uint64_t additional);
     // Stops the decode with UnexpectedVariant for an index outside [0, max] of the type.
     [[noreturn]] static void fail_variant(std::string_view type_name, std::uint32_t max, std::uint32_t found);
+    // Stops the decode with SizeLimit: it would build more than kDecodeMemoryLimit.
+    [[noreturn]] static void fail_size();
 
   private:
     const std::uint8_t* begin_;
     const std::uint8_t* p_;
     const std::uint8_t* end_;
+    std::size_t budget_;
 };
 
 // Appends into a buffer already sized by the size pass; never grows it.
@@ -233,15 +263,27 @@ QF_WIRE_INLINE void read_into(Reader& r, T& v) {
         v = Wire<T>::read(r);
 }
 
-// Decodes one value from the start of the bytes; bytes after it are not examined.
+// Decodes one value from the start of the bytes, building at most `budget` bytes of
+// memory, and leaves in `budget` what is left of it; bytes after the value are not examined.
 template <typename T>
-Result<T> decode(std::span<const std::uint8_t> bytes) {
-    Reader r{bytes};
+Result<T> decode(std::span<const std::uint8_t> bytes, std::size_t& budget) {
+    Reader r{bytes, budget};
     try {
-        return Result<T>{Wire<T>::read(r)};
+        Result<T> out{Wire<T>::read(r)};
+        budget = r.budget();
+        return out;
     } catch (Failure& f) {
         return Result<T>{std::move(f.error)};
+    } catch (const std::bad_alloc&) {
+        return Result<T>{WireError{SizeLimit{kDecodeMemoryLimit}}};
     }
+}
+
+// Decodes one value from the start of the bytes with a budget of its own.
+template <typename T>
+Result<T> decode(std::span<const std::uint8_t> bytes) {
+    std::size_t budget = kDecodeMemoryLimit;
+    return decode<T>(bytes, budget);
 }
 
 namespace detail {
@@ -357,6 +399,7 @@ struct Wire<std::string> : detail::ReadByFilling<std::string> {
         const std::uint8_t* at = r.take(n);
         if (auto bad = check_utf8(at, n)) [[unlikely]]
             Reader::fail(*bad);
+        r.charge(n);
         // Building anew is cheaper than assign() for the short texts that dominate.
         v = std::string(reinterpret_cast<const char*>(at), n);
     }
@@ -372,6 +415,7 @@ struct Wire<std::vector<std::uint8_t>> : detail::ReadByFilling<std::vector<std::
     static void read_into(Reader& r, std::vector<std::uint8_t>& v) {
         const auto n = static_cast<std::size_t>(read_length(r));
         const std::uint8_t* at = r.take(n);
+        r.charge(n);
         v.assign(at, at + n);
     }
 };
@@ -451,6 +495,16 @@ void write_entries(Writer& w, const M& m) {
     }
 }
 
+// Pays for the entry a node-based container just gained (nothing for one that only
+// replaced an entry, or that keeps its members without nodes).
+template <typename C>
+QF_WIRE_INLINE void charge_new_entry(Reader& r, const C& c, std::size_t size_before) {
+    if constexpr (requires { typename C::node_type; }) {
+        if (c.size() != size_before)
+            r.charge(sizeof(typename C::value_type) + kNodeOverhead);
+    }
+}
+
 // A later entry with the same key replaces the earlier one.
 template <typename M>
 void read_entries(Reader& r, M& m) {
@@ -461,8 +515,10 @@ void read_entries(Reader& r, M& m) {
     read_elements(r, n, [&] {
         read_into(r, k);
         read_into(r, v);
+        const std::size_t before = m.size();
         // Encoded maps arrive in key order: the end hint makes each insertion constant time.
         m.insert_or_assign(m.end(), std::move(k), std::move(v));
+        charge_new_entry(r, m, before);
     });
 }
 
@@ -471,7 +527,31 @@ template <typename S>
 void read_members(Reader& r, S& s) {
     const std::uint64_t n = read_length(r);
     s.clear();
-    read_elements(r, n, [&] { s.insert(s.end(), Wire<typename S::key_type>::read(r)); });
+    read_elements(r, n, [&] {
+        const std::size_t before = s.size();
+        s.insert(s.end(), Wire<typename S::key_type>::read(r));
+        charge_new_entry(r, s, before);
+    });
+}
+
+// Reserves room for up to n elements, no more than kReserveLimit bytes and no more than
+// the remaining input could hold, and pays for it.
+template <typename T>
+void reserve_elements(Reader& r, std::vector<T>& out, std::uint64_t n) {
+    constexpr std::size_t most = std::max<std::size_t>(1, kReserveLimit / sizeof(T));
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>({n, r.remaining(), most}));
+    if (want <= out.capacity())
+        return;
+    r.charge((want - out.capacity()) * sizeof(T));
+    out.reserve(want);
+}
+
+// Pays for the growth of a full list before the next element makes it grow (by as much
+// again, the standard growth; the block it leaves is given back).
+template <typename T>
+QF_WIRE_INLINE void charge_growth(Reader& r, const std::vector<T>& out) {
+    if (out.size() == out.capacity()) [[unlikely]]
+        r.charge(std::max<std::size_t>(out.capacity(), 1) * sizeof(T));
 }
 
 }  // namespace detail
@@ -493,8 +573,11 @@ struct Wire<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
         out.clear();
         if (n == 0)
             return;
-        out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, r.remaining())));
-        detail::read_elements(r, n, [&] { detail::read_back(r, out); });
+        detail::reserve_elements(r, out, n);
+        detail::read_elements(r, n, [&] {
+            detail::charge_growth(r, out);
+            detail::read_back(r, out);
+        });
     }
 };
 

@@ -65,6 +65,9 @@ std::string to_text(const WireError& error) {
         std::string operator()(const InvalidBooleanValue& e) const {
             return fmt::format("InvalidBooleanValue({})", e.value);
         }
+        std::string operator()(const SizeLimit& e) const {
+            return fmt::format("SizeLimit {{ limit: {} }}", e.limit);
+        }
     };
     return std::visit(Visitor{}, error);
 }

@@ -56,8 +56,15 @@ struct InvalidBooleanValue {
     bool operator==(const InvalidBooleanValue&) const = default;
 };
 
+// What the input describes would take more memory than one decode may build: more than
+// `limit` bytes, or more than the allocator could give.
+struct SizeLimit {
+    std::uint64_t limit = 0;
+    bool operator==(const SizeLimit&) const = default;
+};
+
 using WireError =
-    std::variant<UnexpectedEnd, InvalidIntegerType, UnexpectedVariant, Utf8, InvalidBooleanValue>;
+    std::variant<UnexpectedEnd, InvalidIntegerType, UnexpectedVariant, Utf8, InvalidBooleanValue, SizeLimit>;
 
 //----------------------------------------------------------------------------------
 // Module Functions
@@ -66,7 +73,8 @@ using WireError =
 // The integer type's name as error texts show it ("U32", "I16", "Reserved").
 const char* integer_type_name(IntegerType type);
 
-// The error's text form, e.g. `UnexpectedEnd { additional: 3 }`, `InvalidBooleanValue(2)`.
+// The error's text form, e.g. `UnexpectedEnd { additional: 3 }`, `InvalidBooleanValue(2)`,
+// `SizeLimit { limit: 268435456 }`.
 std::string to_text(const WireError& error);
 
 namespace detail {

@@ -49,7 +49,7 @@ struct AppHarness {
         app->catalogue.insert("knight", catalogue_card("knight"));
         PlayerProfile profile;
         profile.public_.name = "Tester";
-        *app->profile.lock() = std::make_shared<const PlayerProfile>(profile);
+        app->profile.assign(std::make_shared<const PlayerProfile>(profile));
     }
 
     // Gives the App an inventory whose deck holds `deck` knights.

@@ -80,7 +80,7 @@ TEST(AppAlterState, OtherEditsInAStateSendNothing) {
 
 TEST(AppAlterState, WithoutConnectionTheStateStandsAndNothingIsQueued) {
     AppHarness h;
-    *h.network->socket->lock() = kNoSocket;
+    h.network->socket->assign(kNoSocket);
     EXPECT_EQ(h.app->set_app_state(SearchGame{}).app_state, AppState{SearchGame{}});
     h.pair.attach(*h.network);
     h.app->set_app_state(SearchRandomGame{});

@@ -13,8 +13,10 @@
 #include "core/app/app.hpp"
 #include "core/files/assets_bundle.hpp"
 #include "core/overlays/cursor.hpp"
+#include "core/overlays/leaderboard_window.hpp"
 #include "core/overlays/scene_windows.hpp"
 #include "network/client_services.hpp"
+#include "toolkit/gui_fixture.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -89,6 +91,40 @@ TEST_F(SceneWindowsTest, ChangeOfSceneClosesTheScenesWindowsAndKeepsAppsOwn) {
     EXPECT_EQ(rl.gui_layer, 2u);
     rl.windows.clear();
     rl.gui_layer = 0;
+}
+
+using LeaderboardTest = test::GuiTest;
+
+// An empty leaderboard answer while the window is open: the window is no longer drawn, and
+// from the next frame on the scene's buttons work again.
+TEST_F(LeaderboardTest, EmptyAnswerWhileOpenLeavesTheSceneLive) {
+    std::vector<LeaderRow> rows;
+    RlBackend& rl = backend();
+    const bool had_medal = rl.static_textures.contains("medal");
+    if (!had_medal)
+        rl.static_textures["medal"] = rl.get_static_tex("cursor");
+    rows = {{0, "Ann", 1500}};
+    const auto scene_then_overlays = [&] {
+        const GuiDraw drawn = draw_button(10, 100);
+        render_leaderboard_window(rl, rows);
+        return drawn;
+    };
+    frame(scene_then_overlays);  // the window opens above the scene
+    EXPECT_FALSE(click(20, 120, scene_then_overlays).result.clicked()) << "behind the leaderboard";
+    ASSERT_TRUE(rl.gui_has_window(std::string{kLeadersWindow}));
+
+    rows.clear();  // LeaderBoardResponse without rows
+    frame(scene_then_overlays);
+    EXPECT_TRUE(click(20, 120, scene_then_overlays).result.clicked());
+    EXPECT_EQ(rl.gui_layer, 0u);
+
+    rows = {{0, "Bo", 1400}};  // the next answer shows it again
+    frame(scene_then_overlays);
+    EXPECT_EQ(rl.gui_layer, 1u);
+    EXPECT_FALSE(click(20, 120, scene_then_overlays).result.clicked());
+    rl.gui_close_window(std::string{kLeadersWindow});
+    if (!had_medal)
+        rl.static_textures.erase("medal");
 }
 
 using BundleTest = WindowTest;
@@ -186,6 +222,30 @@ TEST_F(ResizeTest, ADragWritesCfgOnceTheSizeHasSettledAndExitWritesWhatIsPending
     s.app->save_window_size();
     s.app->save_window_size();
     EXPECT_EQ(cfg_writes(s.dir.records()), 2u);
+}
+
+// Live GL textures with names up to a bound well above any this process made.
+int live_textures() {
+    int n = 0;
+    for (unsigned id = 1; id < 4096; ++id)
+        n += glIsTexture(id) ? 1 : 0;
+    return n;
+}
+
+TEST_F(BundleTest, TexturesReplacedByNameAreUnloaded) {
+    RlBackend& rl = backend();
+    unload_bundle_resources(rl);
+    const int others = live_textures();  // typefaces and the like
+    AssetsFile bundle;
+    // A repeated name, and a bundle image under a built-in image's name.
+    bundle.textures = {
+        {"fireball", png_bytes(ORANGE)}, {"fireball", png_bytes(RED)}, {"cursor", png_bytes(RED)}};
+    install_bundle(rl, bundle);
+    EXPECT_EQ(rl.get_static_tex("cursor").width, 48) << "the built-in image wins";
+    EXPECT_EQ(live_textures(), others + static_cast<int>(rl.static_textures.size()))
+        << "every texture that was replaced is unloaded";
+    unload_bundle_resources(rl);
+    rl.load_minimum_tex();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(LocalInventory, CardsMissingFromTheCatalogueAreSkipped) {
     inv.cards.map[{"ghost", Rarity::Rare}] = 2;
     inv.cards.map[{"knight", Rarity::Rare}] = 1;
     h.app->set_inventory(inv);
-    EXPECT_EQ((*h.app->inventory.lock())->cards.map.size(), 1u);
+    EXPECT_EQ(h.app->inventory.snapshot()->cards.map.size(), 1u);
     EXPECT_NE(dir.records().find("WARN  client::app] Card \"ghost\" is not in the catalogue"),
               std::string::npos)
         << dir.records();
@@ -146,7 +146,7 @@ TEST(LocalInventory, AnInventoryBeyondTheBoundIsIgnoredWhole) {
         inv.cards.map[{"knight", Rarity::Rare}] = c.cards;
         inv.deck.map[{"knight", Rarity::Epic}] = c.deck;
         h.app->set_inventory(inv);
-        EXPECT_EQ((*h.app->inventory.lock())->deck.map.size(), 32u) << "the older view stays";
+        EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u) << "the older view stays";
         EXPECT_NE(dir.records().find("ERROR client::app] Inventory of more than 100000 card copies: ignored"),
                   std::string::npos);
     }
@@ -239,7 +239,7 @@ TEST(LocalInventory, RemovingItemsNeverGoesBelowZero) {
         inv.items.add(CraftItemStack{iron, 1});
         h.app->set_inventory(inv);
         h.app->remove_items(c.removed);
-        const CraftItemCollection items = (*h.app->inventory.lock())->items;
+        const CraftItemCollection items = h.app->inventory.snapshot()->items;
         std::vector<std::pair<std::string, std::uint64_t>> left;
         for (const auto& stack : items.vec)
             left.emplace_back(stack.item.ty, stack.num);
@@ -262,7 +262,7 @@ TEST(LocalInventory, WithoutAnInventoryNothingChangesAndNothingIsSent) {
 TEST(LocalInventory, MovingADeckCardBackToTheCollection) {
     AppHarness h;
     h.give_deck(32);
-    RenderCard moved = (*h.app->inventory.lock())->deck.list.front();
+    RenderCard moved = h.app->inventory.snapshot()->deck.list.front();
     moved.card.rarity = Rarity::Normal;
     h.app->alter_inventory(moved, *h.network);
     {
@@ -280,14 +280,14 @@ TEST(LocalInventory, MovingADeckCardBackToTheCollection) {
 
     // The same card again, now stale: nothing changes and nothing is sent.
     h.app->alter_inventory(moved, *h.network);
-    EXPECT_EQ((*h.app->inventory.lock())->deck.map.size(), 31u);
-    EXPECT_EQ((*h.app->inventory.lock())->cards.map.size(), 1u);
+    EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 31u);
+    EXPECT_EQ(h.app->inventory.snapshot()->cards.map.size(), 1u);
     EXPECT_EQ(h.sent(), std::vector<Packet>{});
 
     // A card from an older inventory is stale as well.
     h.give_deck(32);
     h.app->alter_inventory(moved, *h.network);
-    EXPECT_EQ((*h.app->inventory.lock())->deck.map.size(), 32u);
+    EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u);
     EXPECT_EQ(h.sent(), std::vector<Packet>{});
 }
 

@@ -71,7 +71,7 @@ TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     server.drop();
     EXPECT_TRUE(eventually([&] { return !s.network->connected; }));
     EXPECT_TRUE(eventually([&] { return stages(*s.app) == std::set<std::uint8_t>{kStageAssetsLoaded}; }));
-    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
 
     ASSERT_TRUE(server.accept());
     EXPECT_EQ(server.next(), (Packet{packet::InitRequest{InitRequestMessage{"0.4.3", 258}}}));

@@ -61,7 +61,7 @@ void with_inventory(ClientServices& s) {
     s.app->catalogue.insert("knight", card_of("knight"));
     s.app->catalogue.insert("dragon", card_of("dragon"));
     s.app->craft_items.insert("gem", RenderCraftItem{item_of("gem"), 0});
-    *s.app->profile.lock() = std::make_shared<const PlayerProfile>();
+    s.app->profile.assign(std::make_shared<const PlayerProfile>());
     s.app->set_inventory(sample_inventory());
 }
 
@@ -81,22 +81,23 @@ void upgrading(ClientServices& s, Rarity rarity) {
     Card held = card_of("knight");
     held.rarity = rarity;
     auto scene = s.services->get<InventoryInbox>();
-    *scene->upgrade_card.lock() = RenderCard{Id{"u"}, held};
-    *scene->upgrade_amount.lock() = 40;
-    *scene->upgrade_chance.lock() = 0.5f;
+    scene->upgrade_card.assign(RenderCard{Id{"u"}, held});
+    scene->upgrade_amount.assign(40);
+    scene->upgrade_chance.assign(0.5f);
 }
 
 std::multiset<Rarity> deck_rarities(ClientServices& s) {
     std::multiset<Rarity> out;
-    for (const RenderCard& c : (*s.app->inventory.lock())->deck.list)
+    const auto inventory = s.app->inventory.snapshot();
+    for (const RenderCard& c : inventory->deck.list)
         out.insert(c.card.rarity);
     return out;
 }
 
 void upgrade_reset(ClientServices& s) {
     auto scene = s.services->get<InventoryInbox>();
-    EXPECT_EQ(*scene->upgrade_amount.lock(), 0);
-    EXPECT_EQ(*scene->upgrade_chance.lock(), 0.0f);
+    EXPECT_EQ(scene->upgrade_amount.snapshot(), 0);
+    EXPECT_EQ(scene->upgrade_chance.snapshot(), 0.0f);
     EXPECT_TRUE(has_sound(*s.app, "gui_levelup", 1.5f));
 }
 
@@ -278,12 +279,12 @@ const std::vector<Case>& cases() {
          [] {
              return Packet{packet::InventoryOnRemoveItem{"gem", 2}};
          },
-         [](ClientServices& s) { EXPECT_EQ((*s.app->inventory.lock())->items.map.at("gem"), 3u); }},
+         [](ClientServices& s) { EXPECT_EQ(s.app->inventory.snapshot()->items.map.at("gem"), 3u); }},
         {"InventoryOnRemoveItems", [](ClientServices& s) { with_inventory(s); },
          [] {
              return Packet{packet::InventoryOnRemoveItems{{{"gem", 5}}}};
          },
-         [](ClientServices& s) { EXPECT_FALSE((*s.app->inventory.lock())->items.map.contains("gem")); }},
+         [](ClientServices& s) { EXPECT_FALSE(s.app->inventory.snapshot()->items.map.contains("gem")); }},
         {"OnUpdatePlayerProfile", nullptr,
          [] {
              PlayerProfile p;
@@ -344,7 +345,8 @@ const std::vector<Case>& cases() {
              return Packet{packet::LeaderBoardResponse{{{0, "Ann", 1500}, {1, "Bo", 1400}}}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.app->leaders.lock(), (std::vector<LeaderRow>{{0, "Ann", 1500}, {1, "Bo", 1400}}));
+             EXPECT_EQ(s.app->leaders.snapshot(),
+                       (std::vector<LeaderRow>{{0, "Ann", 1500}, {1, "Bo", 1400}}));
          }},
         {"MarketResponseCompressed", nullptr,
          [] {
@@ -352,16 +354,16 @@ const std::vector<Case>& cases() {
                  testing::zlib_of(wire::encode(std::vector{lot("l1"), lot("l2")}))}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketInbox>()->goods.lock(), (std::vector{lot("l1"), lot("l2")}));
+             EXPECT_EQ(s.services->get<MarketInbox>()->goods.snapshot(), (std::vector{lot("l1"), lot("l2")}));
          }},
         {"MarketResponseCompressed that is a bomb changes nothing",
-         [](ClientServices& s) { *s.services->get<MarketInbox>()->goods.lock() = {lot("kept")}; },
+         [](ClientServices& s) { s.services->get<MarketInbox>()->goods.assign({lot("kept")}); },
          [] {
              return Packet{
                  packet::MarketResponseCompressed{testing::zlib_of(std::vector<std::uint8_t>(65u << 20, 0))}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketInbox>()->goods.lock(), std::vector{lot("kept")});
+             EXPECT_EQ(s.services->get<MarketInbox>()->goods.snapshot(), std::vector{lot("kept")});
              EXPECT_NE(s.dir.records().find(
                            "MarketResponseCompressed: payload does not inflate: inflated payload over"),
                        std::string::npos);
@@ -370,7 +372,7 @@ const std::vector<Case>& cases() {
          [](ClientServices& s) { EXPECT_TRUE(has_sound(*s.app, "gui_buy", 1.0f)); }},
         {"MarketError", nullptr, [] { return Packet{packet::MarketError{quillfen::MarketError::NoSeller}}; },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<MarketInbox>()->error.lock(), quillfen::MarketError::NoSeller);
+             EXPECT_EQ(s.services->get<MarketInbox>()->error.snapshot(), quillfen::MarketError::NoSeller);
          }},
         {"ResponseUpgradeCardSuccess upgrades the held card and one deck copy",
          [](ClientServices& s) { upgrading(s, Rarity::Normal); },
@@ -378,7 +380,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity, Rarity::Rare);
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_card.snapshot()->card.rarity, Rarity::Rare);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Rare}));
              upgrade_reset(s);
          }},
@@ -388,7 +390,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"dragon", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity,
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_card.snapshot()->card.rarity,
                        Rarity::Normal);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
              upgrade_reset(s);
@@ -399,7 +401,7 @@ const std::vector<Case>& cases() {
              return Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}};
          },
          [](ClientServices& s) {
-             EXPECT_EQ((*s.services->get<InventoryInbox>()->upgrade_card.lock())->card.rarity, Rarity::Epic);
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_card.snapshot()->card.rarity, Rarity::Epic);
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
              upgrade_reset(s);
          }},
@@ -412,13 +414,13 @@ const std::vector<Case>& cases() {
          [] { return Packet{packet::ResponseUpgradeCardFail{}}; },
          [](ClientServices& s) {
              EXPECT_TRUE(has_sound(*s.app, "gui_fail", 0.3f));
-             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_amount.lock(), 0);
-             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_chance.lock(), 0.0f);
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_amount.snapshot(), 0);
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.0f);
          }},
         {"ResponseUpgradeCardChance", nullptr,
          [] { return Packet{packet::ResponseUpgradeCardChance{0.25f}}; },
          [](ClientServices& s) {
-             EXPECT_EQ(*s.services->get<InventoryInbox>()->upgrade_chance.lock(), 0.25f);
+             EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.25f);
          }},
     };
     return table;
@@ -489,8 +491,8 @@ TEST(Dispatch, GameFoundSetsPvpBeforeItIsQueued) {
 TEST(Dispatch, HandshakeResponseAsksForTheOnlineCountBeforeStoringThePlayer) {
     ClientServices s;
     testing::LoopbackServer server{"127.0.0.15"};
-    *s.network->socket->lock() =
-        std::get<int>(net::connect_with_timeout(server.address(), std::chrono::milliseconds{1000}));
+    s.network->socket->assign(
+        std::get<int>(net::connect_with_timeout(server.address(), std::chrono::milliseconds{1000})));
     ASSERT_TRUE(server.accept());
     s.network->on_server_message(Packet{packet::HandshakeResponse{Id{"p"}, LoginKey{"k"}}});
     EXPECT_EQ(server.next(), Packet{packet::RequestOnlineCount{}});

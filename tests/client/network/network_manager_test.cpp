@@ -21,7 +21,7 @@ std::shared_ptr<NetworkManager> make_network() {
 
 TEST(NetworkManager, StartsDisconnectedAndAllowedToReconnect) {
     auto network = make_network();
-    EXPECT_EQ(*network->socket->lock(), kNoSocket);
+    EXPECT_EQ(network->socket->snapshot(), kNoSocket);
     EXPECT_EQ(network->ping.load(), 0);
     EXPECT_EQ(network->attempts.load(), 0);
     EXPECT_TRUE(network->reconnect.load());

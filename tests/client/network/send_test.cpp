@@ -25,7 +25,7 @@ using testing::LoopbackServer;
 int connect_into(NetworkManager& network, LoopbackServer& server) {
     const int fd = std::get<int>(net::connect_with_timeout(server.address(), 1000ms));
     EXPECT_TRUE(server.accept());
-    *network.socket->lock() = fd;
+    network.socket->assign(fd);
     return fd;
 }
 
@@ -63,7 +63,7 @@ TEST(Send, WritesTheWholeFrameWhenWritesAreInterrupted) {
     interrupter.join();
     ::sigaction(SIGUSR1, &saved, nullptr);
     EXPECT_EQ(got, big);
-    EXPECT_NE(*s.network->socket->lock(), kNoSocket);
+    EXPECT_NE(s.network->socket->snapshot(), kNoSocket);
 }
 
 TEST(Send, FramesOfConcurrentSendersArriveWholeOneAfterTheOther) {
@@ -99,11 +99,11 @@ TEST(Send, APeerThatLeftGivesAnErrorRecordNotASignal) {
     LoopbackServer server{"127.0.0.13"};
     connect_into(*s.network, server);
     server.drop();
-    for (int i = 0; i < 100 && *s.network->socket->lock() != kNoSocket; ++i) {
+    for (int i = 0; i < 100 && s.network->socket->snapshot() != kNoSocket; ++i) {
         s.network->send(Packet{packet::Ping{i}});
         std::this_thread::sleep_for(5ms);
     }
-    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
     EXPECT_NE(s.dir.records().find("ERROR client::network] Error sending message: "), std::string::npos);
 }
 
@@ -117,7 +117,7 @@ TEST(Send, GivesUpOnAPeerThatStopsReadingAndEndsTheConnection) {
     const auto started = std::chrono::steady_clock::now();
     s.network->send(big_title('x', 32u << 20));  // far more than both buffers hold
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
     EXPECT_NE(s.dir.records().find("ERROR client::network] Error sending message: send timed out"),
               std::string::npos)
         << s.dir.records();

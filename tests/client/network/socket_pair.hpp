@@ -38,7 +38,7 @@ class SocketPair {
     }
 
     // Gives the client's end to the connection service (it stays owned by the pair).
-    void attach(NetworkManager& network) { *network.socket->lock() = fds_[0]; }
+    void attach(NetworkManager& network) { network.socket->assign(fds_[0]); }
     // Closes the server's end, so the client's next write fails.
     void close_peer() {
         ::close(fds_[1]);

@@ -2,6 +2,8 @@
 // art and kind icons read back, the cache, composition under a GUI clip, the numbers.
 #include "toolkit/card_face.hpp"
 
+#include <GL/gl.h>       // glIsTexture
+#include <GLFW/glfw3.h>  // GL 3 entry points
 #include <gtest/gtest.h>
 
 #include "toolkit/card_draw.hpp"
@@ -238,6 +240,35 @@ TEST_F(CardFaceTest, MissingArtIsFatal) {
         ::testing::ExitedWithCode(1), "");
     EXPECT_NE(test::read_file(test::log_file("missing_art")).find("Texture no_such_art not found"),
               std::string::npos);
+}
+
+// The GL 3 object queries, which GL/gl.h does not declare.
+bool gl_is(const char* query, unsigned id) {
+    using IsObject = unsigned char (*)(unsigned);
+    const auto is = reinterpret_cast<IsObject>(glfwGetProcAddress(query));
+    return is != nullptr && is(id) != 0;
+}
+
+TEST_F(CardFaceTest, AComposedFaceKeepsOnlyItsColourTexture) {
+    // The composer draws into a render texture already in card_target: this one.
+    const RenderTexture2D target = LoadRenderTexture(kCardFaceWidth, kCardFaceHeight);
+    ASSERT_TRUE(gl_is("glIsFramebuffer", target.id));
+    ASSERT_TRUE(gl_is("glIsRenderbuffer", target.depth.id));
+    backend().card_target = target;
+    const RenderCard drawn = card("fire_imp", Rarity::Rare);
+    create_card_texture(backend(), drawn);
+    EXPECT_FALSE(backend().card_target.has_value());
+    EXPECT_EQ(backend().card_textures.at(card_face_key(drawn)).id, target.texture.id);
+    EXPECT_TRUE(glIsTexture(target.texture.id));
+    EXPECT_FALSE(gl_is("glIsFramebuffer", target.id)) << "the framebuffer is freed";
+    EXPECT_FALSE(gl_is("glIsRenderbuffer", target.depth.id)) << "the depth buffer is freed";
+
+    // Composing the same key again unloads the face it replaces.
+    const std::uint64_t size = backend().tex_cache_size;
+    create_card_texture(backend(), drawn);
+    EXPECT_FALSE(glIsTexture(target.texture.id));
+    EXPECT_TRUE(glIsTexture(backend().card_textures.at(card_face_key(drawn)).id));
+    EXPECT_EQ(backend().tex_cache_size, size);
 }
 
 TEST(CardNumbers, BoxesAndTypefacesFollowScaleAndBonus) {

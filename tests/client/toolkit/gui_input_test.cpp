@@ -22,30 +22,7 @@ using test::mouse_up;
 using test::move_mouse;
 using test::run_frame;
 
-class GuiInput : public test::GuiTest {
-  protected:
-    // A press on (x, y) in one frame, released in the next; returns the press frame's result.
-    template <typename F>
-    auto click(float x, float y, F&& draw) {
-        move_mouse(x, y);
-        mouse_down();
-        decltype(draw()) pressed{};
-        frame([&] { pressed = draw(); });
-        mouse_up();
-        frame([&] { draw(); });
-        return pressed;
-    }
-
-    GuiDraw draw_button(float x, float y) {
-        return backend().gui_render_entity(RlBackend::gui_big_button(backend().gui_layer, "Play"), false,
-                                           false, x, y, 50);
-    }
-
-    void open_modal(const std::string& id) {
-        backend().gui_create_window(id, Animation{}, Rect{400, 300, 300, 200}, true, false, false,
-                                    std::nullopt, kWindowModal);
-    }
-};
+using GuiInput = test::GuiTest;
 
 TEST_F(GuiInput, ButtonClicksOnItsLayerAndSetsMouseOverGui) {
     const auto pressed = click(20, 120, [&] { return draw_button(10, 100); });
@@ -68,11 +45,37 @@ TEST_F(GuiInput, SceneButtonIsDeadBehindAModalWindowAndLiveAfterIt) {
     frame([&] { draw_button(10, 100); });  // first drawn with no window open
     open_modal("warning");
     EXPECT_EQ(backend().gui_layer, 1u);
-    EXPECT_FALSE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    const auto scene_then_window = [&] {
+        const GuiDraw drawn = draw_button(10, 100);
+        backend().gui_render_window("warning", [](Rect) {});
+        return drawn;
+    };
+    EXPECT_FALSE(click(20, 120, scene_then_window).result.clicked());
     EXPECT_FALSE(backend().mouse_over_gui);
 
     backend().gui_close_window("warning");
     EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+}
+
+// A modal window that a frame does not draw (its screen left, or its content went away)
+// holds the GUI layered no longer; drawn again, it does at once.
+TEST_F(GuiInput, ModalWindowNotDrawnForAFrameStopsHoldingTheLayer) {
+    open_modal("inventory_upgrade_card");
+    frame([&] { backend().gui_render_window("inventory_upgrade_card", [](Rect) {}); });
+    frame([&] { draw_button(10, 100); });  // the scene changed: the window is not drawn
+    EXPECT_EQ(backend().gui_layer, 1u) << "the frame right after still counts it";
+    EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    EXPECT_EQ(backend().gui_layer, 0u);
+    EXPECT_TRUE(backend().gui_has_window("inventory_upgrade_card")) << "it stays until closed";
+
+    const auto window_then_scene = [&] {
+        backend().gui_render_window("inventory_upgrade_card", [](Rect) {});
+        return draw_button(10, 100);
+    };
+    EXPECT_FALSE(click(20, 120, window_then_scene).result.clicked()) << "drawn again, it is modal again";
+    EXPECT_EQ(backend().gui_layer, 1u);
+    backend().gui_close_window("inventory_upgrade_card");
+    EXPECT_EQ(backend().gui_layer, 0u);
 }
 
 // The same content first drawn inside a modal window's body: it reacts there, and on the
@@ -88,7 +91,11 @@ TEST_F(GuiInput, ButtonFirstDrawnInAModalBodyReactsOnTheSceneLater) {
     EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 1u);
 
     // Drawn on the scene while the window is open: dead.
-    EXPECT_FALSE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
+    EXPECT_FALSE(click(20, 120, [&] {
+                     const GuiDraw drawn = draw_button(10, 100);
+                     backend().gui_render_window("craft_window", [](Rect) {});
+                     return drawn;
+                 }).result.clicked());
     backend().gui_close_window("craft_window");
     EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
     EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 0u);
@@ -112,11 +119,33 @@ TEST_F(GuiInput, OnlyTheTopModalBodyReacts) {
     EXPECT_TRUE(click(70, 320, both).second.result.clicked());
 }
 
+// Depth follows drawing order, not creation order: the warning, created first but drawn
+// over a scene's window, is the live one.
+TEST_F(GuiInput, TheModalWindowDrawnLastIsLiveWhateverTheCreationOrder) {
+    backend().gui_create_window("warning", Animation{}, Rect{50, 300, 300, 200}, true, false, false,
+                                std::nullopt, kWindowModal);
+    open_modal("market_confirm");
+    const auto scene_then_warning = [&] {
+        std::pair<GuiDraw, GuiDraw> draws;
+        backend().gui_render_window("market_confirm",
+                                    [&](Rect d) { draws.first = draw_button(d.x + 10, d.y + 10); });
+        backend().gui_render_window("warning",
+                                    [&](Rect d) { draws.second = draw_button(d.x + 10, d.y + 10); });
+        return draws;
+    };
+    EXPECT_FALSE(click(420, 320, scene_then_warning).first.result.clicked()) << "under the warning: dead";
+    EXPECT_TRUE(click(70, 320, scene_then_warning).second.result.clicked());
+}
+
 TEST_F(GuiInput, CheckboxTogglesEvenBehindAModalWindow) {
     open_modal("warning");
     const GuiEntity box{
         GuiEntity::Checkbox{"options_debug_window", {40, 40}, {20, 20}, BLACK, BLACK, RED, false}};
-    const auto draw = [&] { return backend().gui_render_entity(box, false, false, 10, 100, 50); };
+    const auto draw = [&] {
+        const GuiDraw drawn = backend().gui_render_entity(box, false, false, 10, 100, 50);
+        backend().gui_render_window("warning", [](Rect) {});
+        return drawn;
+    };
     const auto toggled = click(30, 125, draw);
     ASSERT_EQ(toggled.result.kind(), 7);
     EXPECT_TRUE(std::get<GuiResult::CheckboxToggled>(toggled.result.value).value);
@@ -269,10 +298,18 @@ TEST_F(TextInput, HeldBackspaceRepeatsAfter200Milliseconds) {
     draw_input();
     EXPECT_EQ(text(), "abc");
 
-    // Ctrl + Backspace empties the text.
+    // Ctrl + Backspace empties the text and reports the change; on an empty text, nothing.
     key_down(KEY_LEFT_CONTROL);
-    tap(KEY_BACKSPACE);
+    key_down(KEY_BACKSPACE);
+    const GuiResult cleared = draw_input();
+    ASSERT_EQ(cleared.kind(), 4);
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(cleared.value).text, "");
     EXPECT_EQ(text(), "");
+    key_up(KEY_BACKSPACE);
+    draw_input();
+    key_down(KEY_BACKSPACE);
+    EXPECT_EQ(draw_input().kind(), 0);
+    key_up(KEY_BACKSPACE);
 }
 
 TEST_F(TextInput, PastesTextsShorterThan128Bytes) {

@@ -100,12 +100,11 @@ TEST_F(WindowTest, TranslationFallsBackToTheKey) {
     backend().translations.clear();
 }
 
-TEST_F(WindowTest, SoundWithoutDeviceOrNameDoesNothing) {
+TEST_F(WindowTest, UnknownSoundPlaysNothingAndAddsNoEntry) {
+    const std::size_t before = backend().sounds.size();
     backend().play_sound("gui_click", 1.0f);
-    backend().sounds.emplace("gui_click", Sound{});
-    backend().play_sound("gui_click", 0.5f);
-    backend().sounds.erase("gui_click");
-    SUCCEED();
+    EXPECT_FALSE(backend().sounds.contains("gui_click"));
+    EXPECT_EQ(backend().sounds.size(), before);
 }
 
 }  // namespace

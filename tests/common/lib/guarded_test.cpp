@@ -56,5 +56,31 @@ TEST(Guarded, ReadersShareAndWritersExclude) {
     EXPECT_EQ(account.read()->balance, 6);
 }
 
+// `*` on a handle that is not named, as in `for (auto& x : *list.lock())`, would release
+// the lock before the loop body runs: it must not compile.
+template <typename G>
+concept DerefsTemporaryHandle = requires(G& g) {
+    *g.lock();
+};
+template <typename G>
+concept DerefsNamedHandle = requires(G& g, decltype(g.lock())& held) {
+    *held;
+};
+template <typename G>
+concept DerefsTemporaryReader = requires(G& g) {
+    *g.read();
+};
+
+static_assert(!DerefsTemporaryHandle<Guarded<std::vector<int>>>);
+static_assert(!DerefsTemporaryHandle<const Guarded<std::vector<int>>>);
+static_assert(!DerefsTemporaryReader<Guarded<std::vector<int>, std::shared_mutex>>);
+static_assert(DerefsNamedHandle<Guarded<std::vector<int>>>);
+
+TEST(Guarded, AssignReplacesTheData) {
+    Guarded<Account> account;
+    account.assign(Account{7, 1});
+    EXPECT_EQ(account.snapshot().balance, 7);
+}
+
 }  // namespace
 }  // namespace quillfen

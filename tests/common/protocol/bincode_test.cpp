@@ -112,6 +112,9 @@ TEST_F(BinCodeTest, MalformedBodiesDeliverNothing) {
         {"length past end", cat({be64(1), be64(5), ping}), "UnexpectedEnd { additional: 3 }"},
         {"second tag 64", body_of({ping, {0x40}}),
          "UnexpectedVariant { type_name: \"Packet\", allowed: Range { min: 0, max: 63 }, found: 64 }"},
+        // Packets are checked one at a time: the bad tag is found before the short packet after it.
+        {"tag 64 then a short packet", cat({be64(2), be64(1), {0x40}, be64(5), ping}),
+         "UnexpectedVariant { type_name: \"Packet\", allowed: Range { min: 0, max: 63 }, found: 64 }"},
         {"packet needs more than its range", cat({body_of({{0x02}}), {0x0A, 0x0A}}),
          "UnexpectedEnd { additional: 1 }"},
         {"bad text", body_of({{0x2F, 0x01, 0xFF}}),

@@ -71,8 +71,7 @@ void App::startup() {
     }
     const IpAddress ip = std::get<IpAddress>(resolved);
     alter_state([&](GlobalState& s) { s.server_ip = ip; });
-    LocalConfig config = read_local_config(files.config);
-    *local_config.lock() = std::move(config);
+    local_config.assign(read_local_config(files.config));
 }
 
 GlobalState App::get_state() const {

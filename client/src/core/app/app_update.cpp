@@ -1,10 +1,10 @@
 // App::update: the per-frame update of the application core (see core/app/app.hpp).
-#include <chrono>   // label expiry, the ping
-#include <cmath>    // trunc, resize test
-#include <deque>    // events taken out
-#include <string>   // ids
-#include <variant>  // events
-#include <vector>   // labels to remove
+#include <chrono>    // label expiry, the ping
+#include <cmath>     // trunc, resize test
+#include <deque>     // events taken out
+#include <iterator>  // walking the labels
+#include <string>    // ids
+#include <variant>   // events
 
 #include <raylib.h>  // screen size, keys, window
 
@@ -198,13 +198,11 @@ void App::update(float dt) {
 
     // Title labels drift to their corner and retire.
     const UtcTime now = std::chrono::system_clock::now();
-    std::vector<std::string> done;
-    for (auto& [id, label] : *labels.lock()) {
-        if (advance_title_label(label, now, dt))
-            done.push_back(id);
+    {
+        auto moving = labels.lock();
+        for (auto it = moving->begin(); it != moving->end();)
+            it = advance_title_label(it->second, now, dt) ? moving->erase(it) : std::next(it);
     }
-    for (const std::string& id : done)
-        labels.lock()->erase(id);
 
     // Particles.
     {

@@ -30,10 +30,9 @@ void read_frame_input(RlBackend& backend) {
 
 void reset_frame_state(RlBackend& backend) {
     backend.mouse_over_gui = false;
-    backend.gui_layer = 0;
     backend.cursor = 0;
     backend.hovered = std::monostate{};
-    backend.gui_layer = backend.gui_modal_count();
+    backend.gui_begin_frame();
 }
 
 bool run_frame(App& app) {

@@ -27,8 +27,8 @@ inline constexpr long kDoubleClickMillis = 301;
 // Clears double_click, then stamps this frame's left press and Backspace.
 void read_frame_input(RlBackend& backend);
 
-// The resets between update and drawing: mouse_over_gui, cursor, hovered, and gui_layer
-// recounted from the open modal windows.
+// The resets between update and drawing: mouse_over_gui, cursor, hovered, and the GUI's
+// frame begun (gui_layer recounted from the modal windows drawn in the last frame).
 void reset_frame_state(RlBackend& backend);
 
 // One pass; false (before App::update) when the state is Quit or the window should close.

@@ -61,7 +61,8 @@ void install_bundle(RlBackend& backend, const AssetsFile& bundle) {
     for (const auto& [lang, texts] : bundle.translations.map)
         backend.translations[lang] = TranslationTable(texts.begin(), texts.end());
     for (const auto& [name, png] : bundle.textures)
-        backend.static_textures[name] = backend.load_static_tex(name, std::span{png.data(), png.size()});
+        replace_unloading(backend.static_textures, name,
+                          backend.load_static_tex(name, std::span{png.data(), png.size()}), UnloadTexture);
     for (const auto& [name, bytes] : bundle.sounds) {
         Wave wave = LoadWaveFromMemory(".ogg", bytes.data(), static_cast<int>(bytes.size()));
         if (wave.data == nullptr || wave.frameCount == 0 || wave.sampleSize == 0) {
@@ -69,7 +70,7 @@ void install_bundle(RlBackend& backend, const AssetsFile& bundle) {
             UnloadWave(wave);
             continue;
         }
-        backend.sounds[name] = LoadSoundFromWave(wave);
+        replace_unloading(backend.sounds, name, LoadSoundFromWave(wave), UnloadSound);
         UnloadWave(wave);
     }
     backend.load_minimum_tex();

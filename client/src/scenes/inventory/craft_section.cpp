@@ -128,7 +128,7 @@ float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll
 }
 
 void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
-    const std::optional<Card> card = *craft_card.lock();
+    const std::optional<Card> card = craft_card.snapshot();
     if (!card)
         return;
     RlBackend& backend = rl();
@@ -147,7 +147,7 @@ void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
     if (close)
         backend.gui_close_window(kCraftWindowId);
     if (close || drawn.closed)
-        *craft_card.lock() = std::nullopt;
+        craft_card.assign(std::nullopt);
 }
 
 }  // namespace quillfen

@@ -120,7 +120,7 @@ void InventoryScene::render() {
         app->alter_inventory(*leaving, scene_outbox(*services));
 
     // 8. to 10. The drop zones and the collection.
-    *deck_area.lock() = quillfen::deck_area(top, screen.x);
+    deck_area.assign(quillfen::deck_area(top, screen.x));
     render_player_inventory_cards(*app, kCollectionX, top, kDeckAreaHeight);
     drop_deck_card(*app, top);
     backend.end_scissor_mode();
@@ -239,14 +239,14 @@ void InventoryScene::drop_collection_card(App& app) {
     PlayerLocalInventory& inv = **view;
     // The held card is moved in the stored state itself: its drop is tested where it was drawn.
     if (auto* held = std::get_if<DragHeld<RenderCard>>(&inv.dragged_card)) {
-        fill(*deck_area.lock(), kDropZone);
+        fill(deck_area.snapshot(), kDropZone);
         held->value.scale = 1.0f;
         held->value.pos = mouse_point();
         render_card(backend, held->value);
         return;
     }
     const RenderCard* dropped = inv.dragged_card.dropped();
-    if (!dropped || !contains_point(*deck_area.lock(), dropped->pos))
+    if (!dropped || !contains_point(deck_area.snapshot(), dropped->pos))
         return;
     if (!inv.cards.map.contains(dropped->id)) {
         log::warn(kAppTarget, "Dropped card \"{}\" is no longer in the collection: not moved",
@@ -277,8 +277,8 @@ void InventoryScene::render_upgrade_window(App& app) {
     if (!drawn.closed)
         return;
     card->reset();
-    *inbox->upgrade_amount.lock() = 0;
-    *inbox->upgrade_chance.lock() = 0.0f;
+    inbox->upgrade_amount.assign(0);
+    inbox->upgrade_chance.assign(0.0f);
 }
 
 void InventoryScene::render_clear_deck_confirmation(App& app) {

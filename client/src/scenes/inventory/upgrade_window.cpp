@@ -79,7 +79,7 @@ void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, Upgr
     backend.render_tex(backend.get_static_tex("arrow"), Rect{centre - 32.0f, y + kCardRowY, 64.0f, 64.0f},
                        Point{}, false, 0.0f);
 
-    const std::string amount_text = std::to_string(*fields.amount.lock());
+    const std::string amount_text = std::to_string(fields.amount.snapshot());
     const std::vector<GuiEntity> amount_row{
         RlBackend::gui_text_bold(layer, 50, amount_text, kAmountColor, 0.0f),
         GuiEntity{GuiEntity::Spacer{12.0f}},
@@ -95,7 +95,7 @@ void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, Upgr
     }
     const std::vector<GuiDraw> pressed =
         render_centred_row(backend, buttons, centre, y + kButtonsRowY, 35.0f, 35.0f);
-    std::int64_t amount = *fields.amount.lock();
+    std::int64_t amount = fields.amount.snapshot();
     bool any = false;
     for (std::size_t i = 0; i < kAmountButtons.size(); ++i) {
         if (!pressed[2 * i].result.clicked())
@@ -105,17 +105,17 @@ void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, Upgr
     }
     auto& outbox = scene_outbox(*app.services);
     if (any) {
-        *fields.amount.lock() = amount;
+        fields.amount.assign(amount);
         outbox.send(packet::RequestUpgradeCardChance{card.card.id, card.card.rarity, amount});
     }
 
-    const std::string label = backend.trans("try") + " " + chance_text(*fields.chance.lock()) + "%";
+    const std::string label = backend.trans("try") + " " + chance_text(fields.chance.snapshot()) + "%";
     const GuiEntity try_button = coloured_big_button(layer, label, kGreenButton);
     const float width = backend.gui_render_entity(try_button, false, true, 0.0f, 0.0f, 70.0f).advance;
     if (backend.gui_render_entity(try_button, false, false, centre - width / 2.0f, y + kTryRowY, 70.0f)
             .result.clicked()) {
         app.events.lock()->push_back(app_event::Sound{"gui_buy", 1.0f});
-        outbox.send(packet::RequestUpgradeCard{card.card.id, card.card.rarity, *fields.amount.lock()});
+        outbox.send(packet::RequestUpgradeCard{card.card.id, card.card.rarity, fields.amount.snapshot()});
     }
 }
 

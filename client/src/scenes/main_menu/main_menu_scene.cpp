@@ -89,12 +89,12 @@ bool MainMenuScene::wall_outdated() {
 }
 
 void MainMenuScene::launch_when_due() {
-    if (!wall_launch_due(*last_launch.lock(), std::chrono::system_clock::now()))
+    if (!wall_launch_due(last_launch.snapshot(), std::chrono::system_clock::now()))
         return;
     auto list = cards.lock();
     if (const auto left = wall_launch(*list, screen_rect().random_outside()))
         vacant_slots.lock()->push_back(*left);
-    *last_launch.lock() = std::chrono::system_clock::now();
+    last_launch.assign(std::chrono::system_clock::now());
 }
 
 void MainMenuScene::fill_vacant_slot() {
@@ -124,7 +124,7 @@ void MainMenuScene::render() {
     DrawRectangleRec(Rectangle{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y},
                      Color{0, 0, 0, kWallOverlayAlpha});
 
-    const std::shared_ptr<const PlayerProfile> profile = *app->profile.lock();
+    const std::shared_ptr<const PlayerProfile> profile = app->profile.snapshot();
     if (profile)
         render_menu_header(backend, *profile);
 

@@ -114,7 +114,7 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
     const Point mouse{m.x, m.y};
 
     // The profile is not a loading stage: until it arrives there is no gold to show.
-    if (const std::shared_ptr<const PlayerProfile> profile = *app.profile.lock())
+    if (const std::shared_ptr<const PlayerProfile> profile = app.profile.snapshot())
         gold_row(backend, *profile, x, y);
     else if (first_warning("profile"))
         log::warn(kAppTarget, "Unable to get player profile");

@@ -69,8 +69,8 @@ class InventorySceneTest : public test::GuiTest {
         test::key_up(key);
         draw();
     }
-    std::size_t deck_size() { return (*h.app->inventory.lock())->deck.map.size(); }
-    std::size_t collection_size() { return (*h.app->inventory.lock())->cards.map.size(); }
+    std::size_t deck_size() { return h.app->inventory.snapshot()->deck.map.size(); }
+    std::size_t collection_size() { return h.app->inventory.snapshot()->cards.map.size(); }
 
     testing::AppHarness h;
     std::shared_ptr<InventoryScene> scene;
@@ -85,7 +85,8 @@ TEST_F(InventorySceneTest, KeyCOnARowMovesOneCardIntoTheDeckAndTellsTheServer) {
     EXPECT_EQ(deck_size(), 3u);
     EXPECT_EQ(collection_size(), 3u);
     EXPECT_EQ(h.sent(), (std::vector<Packet>{packet::RequestInventoryCardToDeck{"orc", Rarity::Normal}}));
-    EXPECT_EQ((*h.app->inventory.lock())->grouped_cards.front().count, 2u) << "regrouped and sorted by count";
+    EXPECT_EQ(h.app->inventory.snapshot()->grouped_cards.front().count, 2u)
+        << "regrouped and sorted by count";
 }
 
 TEST_F(InventorySceneTest, TypingIntoTheFilterMovesNothingAndFiltersOnTheFrameOfTheEdit) {
@@ -194,18 +195,18 @@ TEST_F(InventorySceneTest, TheUpgradeCornerOpensTheWindowAndClosingResetsItsFiel
     draw();
     test::mouse_up();
     ASSERT_TRUE(h.services->get<InventoryInbox>()->upgrade_card.lock()->has_value());
-    EXPECT_EQ((*h.services->get<InventoryInbox>()->upgrade_card.lock())->card.id, "knight");
+    EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_card.snapshot()->card.id, "knight");
     EXPECT_TRUE(rl().gui_has_window(kUpgradeWindowId));
-    *h.services->get<InventoryInbox>()->upgrade_amount.lock() = 50;
-    *h.services->get<InventoryInbox>()->upgrade_chance.lock() = 12.5f;
+    h.services->get<InventoryInbox>()->upgrade_amount.assign(50);
+    h.services->get<InventoryInbox>()->upgrade_chance.assign(12.5f);
     tap_key(KEY_ESCAPE);
     EXPECT_FALSE(h.services->get<InventoryInbox>()->upgrade_card.lock()->has_value());
-    EXPECT_EQ(*h.services->get<InventoryInbox>()->upgrade_amount.lock(), 0);
-    EXPECT_EQ(*h.services->get<InventoryInbox>()->upgrade_chance.lock(), 0.0f);
+    EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_amount.snapshot(), 0);
+    EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.0f);
 }
 
 TEST_F(InventorySceneTest, AMissingProfileLeavesOutTheGoldRowAndKeepsRunning) {
-    *h.app->profile.lock() = nullptr;
+    h.app->profile.assign(nullptr);
     DragState<RenderCard> state;
     frame([&] { state = render_player_inventory_cards(*h.app, kCollectionX, 300.0f, 600.0f); });
     EXPECT_TRUE(state.is_idle());

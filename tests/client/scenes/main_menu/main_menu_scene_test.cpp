@@ -77,7 +77,7 @@ class MainMenuSceneTest : public test::GuiTest {
     }
     void TearDown() override {
         if (peer_ >= 0) {
-            *network->socket->lock() = kNoSocket;
+            network->socket->assign(kNoSocket);
             ::close(peer_);
             ::close(own_);
         }
@@ -120,7 +120,7 @@ class MainMenuSceneTest : public test::GuiTest {
         ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
         own_ = fds[0];
         peer_ = fds[1];
-        *network->socket->lock() = own_;
+        network->socket->assign(own_);
     }
     std::vector<Packet> sent() {
         std::vector<Packet> packets;
@@ -136,7 +136,7 @@ class MainMenuSceneTest : public test::GuiTest {
     }
     std::size_t leaving() {
         std::size_t n = 0;
-        for (const RenderCard& card : *menu->cards.lock())
+        for (const RenderCard& card : menu->cards.snapshot())
             n += card.remove_when_finished ? 1 : 0;
         return n;
     }
@@ -166,14 +166,14 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
     const std::size_t full = wall_layout(rl().screen_size).slots.size();
     ASSERT_EQ(menu->cards.lock()->size(), full);
 
-    *menu->last_launch.lock() = std::chrono::system_clock::now() - 2900ms;
+    menu->last_launch.assign(std::chrono::system_clock::now() - 2900ms);
     menu->update(0.0f);
     EXPECT_EQ(menu->cards.lock()->size(), full);
     EXPECT_EQ(leaving(), 0u);
 
-    *menu->last_launch.lock() = std::chrono::system_clock::now() - 3000ms;
+    menu->last_launch.assign(std::chrono::system_clock::now() - 3000ms);
     menu->update(0.0f);
-    EXPECT_GT(*menu->last_launch.lock(), std::chrono::system_clock::now() - 1s);
+    EXPECT_GT(menu->last_launch.snapshot(), std::chrono::system_clock::now() - 1s);
     EXPECT_TRUE(menu->vacant_slots.lock()->empty());
     ASSERT_EQ(menu->cards.lock()->size(), full + 1);
     EXPECT_EQ(leaving(), 1u);
@@ -209,7 +209,8 @@ TEST_F(MainMenuSceneTest, WallIsRebuiltForTheScreenAndWaitsForTheCatalogue) {
     all_stages_loaded();
     menu->update(1.0f / 60.0f);
     EXPECT_TRUE(menu->cards.lock()->empty()) << "no catalogue yet: no card, no failure";
-    EXPECT_NE(*menu->last_launch.lock(), std::chrono::system_clock::time_point{}) << "the launch clock runs";
+    EXPECT_NE(menu->last_launch.snapshot(), std::chrono::system_clock::time_point{})
+        << "the launch clock runs";
     EXPECT_EQ(MainMenuScene::get_random_card(*services, 1, 2), std::nullopt);
 
     fill_catalogue();
@@ -217,7 +218,7 @@ TEST_F(MainMenuSceneTest, WallIsRebuiltForTheScreenAndWaitsForTheCatalogue) {
     EXPECT_EQ(menu->cards.lock()->size(), 21u) << "filled by the first update once cards exist";
 
     // A card in flight, then the screen changes size: a fresh grid of upright cards.
-    *menu->last_launch.lock() = {};
+    menu->last_launch.assign({});
     menu->update(1.0f / 60.0f);
     ASSERT_EQ(leaving(), 1u);
     rl().screen_size = Point{1280, 720};
@@ -254,7 +255,7 @@ TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) 
     profile->gold = -1250;
     profile->public_.rating = 1200;
     profile->public_.name = "Tester";
-    *app->profile.lock() = profile;
+    app->profile.assign(profile);
     const test::Pixels with_header = draw([&] { menu->render(); });
     EXPECT_GT(bright(with_header, 40, 10, 300, 35), 50);
     const auto entities = header_entities(*profile, 0);
