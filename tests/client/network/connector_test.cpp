@@ -267,7 +267,7 @@ TEST(Connector, AStopRequestEndsItWhereverItWaits) {
     }
     EXPECT_TRUE(server.closed_by_client());
     EXPECT_FALSE(s.network->connected);
-    EXPECT_EQ(*s.network->socket->lock(), kNoSocket);
+    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
     EXPECT_NE(s.dir.records().find("INFO  client::network] Connection stopped"), std::string::npos);
 }
 
