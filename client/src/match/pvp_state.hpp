@@ -1,8 +1,9 @@
-// pvp_state: the match scene's record of the match in progress (PvpState), the phase of a
-// match (GamePhase) and the turn clock (CurrentMove). The board's table joins it with the
-// board model. Held under the match scene's state lock.
-// Depends on: model/id, model/round_ability, model/player_public_profile, model/craft_item_stack,
-//             messages/chat_message, game/game_result.
+// pvp_state: the match scene's record of the match in progress (PvpState) with its board
+// (Table), the phase of a match (GamePhase) and the turn clock (CurrentMove). Every read
+// or write of it holds the match scene's state lock.
+// Depends on: match/table, model/id, model/round_ability, model/player_public_profile,
+//             model/craft_item_stack, messages/chat_message, messages/game_messages,
+//             game/game_result.
 #pragma once
 
 #include <chrono>    // clocks
@@ -12,7 +13,9 @@
 #include <vector>    // results and items
 
 #include "game/game_result.hpp"
+#include "match/table.hpp"
 #include "messages/chat_message.hpp"
+#include "messages/game_messages.hpp"
 #include "model/craft_item_stack.hpp"
 #include "model/id.hpp"
 #include "model/player_public_profile.hpp"
@@ -36,6 +39,9 @@ struct CurrentMove {
     std::int64_t move_end = 0;
     // Local UTC milliseconds at which the turn message was applied.
     std::int64_t started_ms = 0;
+
+    // Takes the message's player and turn end; started_ms becomes the UTC clock now.
+    void update(const GameNextTurnMessage& message);
 };
 
 // Most chat lines a match keeps; the oldest is dropped beyond it.
@@ -43,6 +49,7 @@ inline constexpr std::uint64_t kChatLimit = 500;
 
 struct PvpState {
     std::optional<Id> game_id;
+    Table table;
     CurrentMove current_move{Id::random(), 0, 0};
     std::vector<GameResult> round_results;
     std::optional<RoundAbility> round_ability;

@@ -1,0 +1,101 @@
+#include "match/card_change.hpp"
+
+#include <cmath>     // the flight's direction
+#include <cstdint>   // numbers
+#include <limits>    // saturation
+#include <numbers>   // pi
+#include <optional>  // the colour of a change
+#include <variant>   // changes
+
+#include "core/app/app.hpp"            // effects
+#include "core/app/effect_sprite.hpp"  // the fireball
+#include "toolkit/rect.hpp"            // the start band
+
+namespace quillfen {
+
+namespace {
+
+constexpr Color kAttackColor{0x0e, 0x96, 0x22, 255};
+constexpr Color kDebuffColor{0xd4, 0x15, 0x3b, 255};
+constexpr Color kRarityColor{0xc0, 0x81, 0x37, 255};
+constexpr float kIntensity = 0.7f;
+constexpr float kFlightTime = 0.7f;
+constexpr float kFireballSize = 64.0f;
+
+// a + b, held inside the i64 range whatever the server sent.
+std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return out;
+}
+
+// The point an animation ends at, when it has one.
+std::optional<Point> end_point(const Animation& animation) {
+    if (const auto* jitter = std::get_if<animation::Jitter>(&animation))
+        return jitter->origin;
+    if (const auto* way = std::get_if<animation::Way>(&animation)) {
+        if (way->steps.empty())
+            return std::nullopt;
+        return Point{way->steps.back().way.x, way->steps.back().way.y};
+    }
+    if (const auto* sequence = std::get_if<animation::Sequence>(&animation)) {
+        if (sequence->members.empty())
+            return std::nullopt;
+        return end_point(sequence->members.back());
+    }
+    return std::nullopt;
+}
+
+// Changes the card; the effect's colour, or none for a change shown without one.
+std::optional<Color> change_numbers(Card& card, const ChangeCard& change) {
+    return std::visit(
+        [&](const auto& c) -> std::optional<Color> {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, change_card::ModifyAttack>) {
+                card.attack_bonus = saturating_add(card.attack_bonus, c.value);
+                return kAttackColor;
+            } else if constexpr (std::is_same_v<T, change_card::ModifyDeBuff>) {
+                card.debuff_bonus = saturating_add(card.debuff_bonus, c.value);
+                return kDebuffColor;
+            } else if constexpr (std::is_same_v<T, change_card::SetAttack>) {
+                card.attack = c.attack;
+                card.attack_bonus = c.bonus;
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<T, change_card::SetDeBuff>) {
+                card.debuff = c.debuff;
+                card.debuff_bonus = c.bonus;
+                return std::nullopt;
+            } else {
+                card.rarity = c.rarity;
+                return kRarityColor;
+            }
+        },
+        static_cast<const ChangeCard::wire_variant&>(change));
+}
+
+}  // namespace
+
+Point effect_target(const RenderCard& card) {
+    return end_point(card.animation).value_or(card.pos);
+}
+
+void apply_card_change(App& app, RenderCard& card, const ChangeCard& change, Point screen) {
+    const Point start = Rect{0.0f, -screen.y / 2.0f, screen.x, screen.y / 2.0f}.get_random_point();
+    const Point end = effect_target(card);
+    const float theta = std::atan2(start.y - end.y, start.x - end.x);
+    const std::optional<Color> color = change_numbers(card.card, change);
+    if (!color)
+        return;
+    EffectSprite sprite;
+    sprite.texture = "fireball";
+    sprite.shader = CardShader{"highlight", UniformMap{{"u_color", *color}, {"u_intensity", kIntensity}}};
+    sprite.animation = Animation::way_to(Way{end.x, end.y, 0.0f, 1.0f}, kFlightTime);
+    sprite.pos = start;
+    sprite.size = Point{kFireballSize, kFireballSize};
+    sprite.rotation = theta * 180.0f / std::numbers::pi_v<float> + 90.0f;
+    sprite.remove_when_finished = true;
+    app.effects.lock()->push_back(std::move(sprite));
+}
+
+}  // namespace quillfen

@@ -1,0 +1,273 @@
+#include "match/match_messages.hpp"
+
+#include <limits>   // the time span's range
+#include <string>   // texts
+#include <utility>  // move
+#include <variant>  // packets and results
+
+#include "core/app/app.hpp"           // state, notices, inventory, loader
+#include "core/app/notice.hpp"        // turn and result notices
+#include "lib/log.hpp"                // records
+#include "match/board_mutations.hpp"  // GameStateMutation
+#include "match/match_cards.hpp"      // dealt cards
+#include "match/match_windows.hpp"    // windows closed
+#include "toolkit/random.hpp"         // coin times
+#include "toolkit/rect.hpp"           // random points
+#include "toolkit/rl_backend.hpp"     // windows and the chat panel
+
+namespace quillfen {
+
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// The coins fly to the bank beside the side panel.
+constexpr float kCoinBankX = 74.0f;
+constexpr float kCoinBankBelowMiddle = 198.0f;
+constexpr float kCoinAreaLeft = 200.0f;
+// The hero drops in from a band above the screen in 1 s, turning once.
+constexpr float kHeroEntranceTime = 1.0f;
+constexpr float kHeroEntranceTop = -600.0f;
+constexpr float kHeroEntranceHeight = 400.0f;
+constexpr float kHeroEntranceRotation = -360.0f;
+constexpr float kCardWidth = 256.0f;
+// Whole seconds a nanosecond time span can hold.
+constexpr std::int64_t kMaxSpanSeconds = std::numeric_limits<std::int64_t>::max() / 1'000'000'000;
+
+void push_notice(App& app, ServerMessageType kind, std::string text) {
+    app.notices.lock()->push_back(Notice{.kind = kind, .text = std::move(text)});
+}
+
+bool is_local(const PvpState& state, const Id& id) {
+    return state.table.player.id && *state.table.player.id == id;
+}
+
+void close_windows(std::initializer_list<std::string_view> ids) {
+    RlBackend& backend = rl();
+    for (std::string_view id : ids)
+        backend.gui_close_window(std::string(id));
+}
+
+PlayerPublicProfile placeholder_profile(const std::optional<Id>& id) {
+    PlayerPublicProfile profile;
+    profile.id = id.value_or(Id{});
+    profile.name = id ? id->text : std::string("?");
+    return profile;
+}
+
+struct Applier {
+    PvpState& state;
+    MatchFrame& frame;
+    Clock::time_point now = Clock::now();
+
+    Table& table() { return state.table; }
+
+    void operator()(const packet::GameEnemyPlacedBid&) { state.enemy_bid_placed = true; }
+
+    void operator()(const packet::GameRoundEnd& p) {
+        state.round_results.push_back(p.result);
+        state.round_ended = true;
+    }
+
+    void operator()(const packet::GameNextTurn& p) {
+        state.current_move.update(p.message);
+        if (is_local(state, state.current_move.pid))
+            push_notice(frame.app, ServerMessageType::Info, "Your turn");
+    }
+
+    void operator()(const packet::GamePlayerPassed& p) {
+        if (!is_local(state, p.player))
+            push_notice(frame.app, ServerMessageType::Info, "Opponent passed");
+    }
+
+    void operator()(const packet::Chat& p) {
+        state.chat.push_back(p.message);
+        while (state.chat.size() > state.chat_limit)
+            state.chat.pop_front();
+        RlBackend& backend = rl();
+        const auto panel = backend.scroll_panels.find(std::string(kChatPanel));
+        if (panel != backend.scroll_panels.end())
+            panel->second.scroll.y = -panel->second.content.height;
+    }
+
+    void operator()(const packet::GameFound& p) {
+        const GlobalState snapshot = frame.app.get_state();
+        // A new match starts clean: nothing the previous one left open or set applies.
+        RlBackend& backend = rl();
+        for (std::string_view id : kMatchWindows)
+            backend.gui_close_window(std::string(id));
+        backend.gui_layer = backend.gui_modal_count();
+
+        state.phase = GamePhase::GameBidPhase;
+        state.game_id = p.message.id;
+        state.bid_started = now;
+        table().player.id = snapshot.player_id ? std::optional<Id>(Id{*snapshot.player_id}) : std::nullopt;
+        // The opponent's id comes with the match start; until then a round start is out of order.
+        table().enemy.id.reset();
+        state.bid_timeout = bid_timeout_span(p.message.bid_timeout);
+        state.won_items.reset();
+        state.winner.reset();
+        state.bid = 0;
+        state.enemy_bid_placed = false;
+        state.round_results.clear();
+        state.chat.clear();
+        state.rating_change = 0;
+        state.round = 0;
+        state.gold_won = 0;
+        state.bank = 0;
+        state.round_ability.reset();
+        state.round_started.reset();
+        state.show_round_ability = true;
+        state.round_ended = false;
+        table().player.profile.reset();
+        table().enemy.profile.reset();
+
+        for (const auto& [id, profile] : p.message.profiles) {
+            if (is_local(state, id)) {
+                table().player.profile = profile;
+            } else {
+                table().enemy.profile = profile;
+            }
+        }
+        if (!table().player.profile) {
+            log::error(kPvpTarget, "GameFound {} carries no profile of the local player", p.message.id.text);
+            table().player.profile = placeholder_profile(table().player.id);
+        }
+        if (!table().enemy.profile) {
+            log::error(kPvpTarget, "GameFound {} carries no profile of the opponent", p.message.id.text);
+            table().enemy.profile = placeholder_profile(std::nullopt);
+        }
+        frame.app.set_loaded();
+    }
+
+    void operator()(const packet::GameStarted& p) {
+        const GameStartedMessage& m = p.message;
+        close_windows({kBidWindow, kRoundAbilityWindow});
+        frame.sound("gui_coins", 0.5f);
+        state.phase = GamePhase::GameInProgress;
+        state.bank = m.bank;
+        state.won_items.reset();
+        table().player.hero.reset();
+        if (m.player_hero)
+            table().player.hero = hero_card(m.player_hero->first, m.player_hero->second);
+        state.round_started = now;
+        state.round_ability = m.round_ability;
+        state.enemy_is_bot = m.enemy_id.text == kBotId;
+        table().player.id = m.player_id;
+        table().enemy.id = m.enemy_id;
+        table().player.score = 0;
+        table().enemy.score = 0;
+        table().player.row.clear();
+        table().enemy.row.clear();
+        state.current_move.update(m.turn);
+
+        const Point screen = frame.geometry.screen;
+        const Rect area{kCoinAreaLeft, 0.0f, screen.x - kCoinAreaLeft, screen.y};
+        const Way bank{kCoinBankX, screen.y / 2.0f + kCoinBankBelowMiddle, 1.0f, 0.0f};
+        auto coins = frame.coins.lock();
+        for (int i = 0; i < kStartCoins; ++i) {
+            const float time = random_f32(kCoinMinTime, kCoinMaxTime);
+            coins->push_back(CoinSprite{Animation::way_to(bank, time), area.get_random_point(), false});
+        }
+    }
+
+    void operator()(const packet::GameRoundStart& p) {
+        if (state.phase != GamePhase::GameInProgress || !table().get_ids()) {
+            log::error(kPvpTarget, "GameRoundStart before the match started: skipped");
+            return;
+        }
+        const GameRoundStartMessage& m = p.message;
+        close_windows({kRoundAbilityWindow, kRoundWindow});
+        frame.sound("gui_shuffle", 1.0f);
+        state.round += 1;
+        state.round_ended = false;
+        state.round_started = now;
+        state.round_ability = m.round_ability;
+        state.show_round_ability = true;
+
+        TableSide& own = table().player;
+        TableSide& other = table().enemy;
+        own.deck.clear();
+        for (const auto& [key, card] : m.player_deck.map)
+            own.deck.cards.push_back(local_deck_card(key, card));
+        other.deck.clear();
+        for (const Id& id : m.enemy_deck.ids)
+            other.deck.cards.push_back(opponent_deck_card(id));
+        own.score = 0;
+        other.score = 0;
+        own.row.clear();
+        other.row.clear();
+        own.hand.clear();
+        other.hand.clear();
+
+        const Point screen = frame.geometry.screen;
+        if (own.hero) {
+            RenderCard& hero = *own.hero;
+            const Point rest = hero_default_pos(hero.scale * kCardWidth, screen);
+            hero.animation = Animation::way_to(Way{rest.x, rest.y, 1.0f, hero.scale}, kHeroEntranceTime);
+            hero.pos = Rect{0.0f, kHeroEntranceTop, screen.x, kHeroEntranceHeight}.get_random_point();
+            hero.rotation = kHeroEntranceRotation;
+        }
+        for (const auto& [key, card] : m.player_hand.map)
+            own.hand.cards.push_back(local_hand_card(key, card, *own.id));
+        for (const Id& id : m.enemy_hand.ids)
+            other.hand.cards.push_back(opponent_hand_card(id, *other.id));
+        table().update_all_positions(frame.geometry);
+    }
+
+    void operator()(const packet::GameFinished& p) {
+        const GameFinishedMessage& m = p.message;
+        if (std::holds_alternative<game_result::Draw>(m.result)) {
+            push_notice(frame.app, ServerMessageType::Info, "Draw!");
+        } else if (is_local(state, std::get<game_result::Winner>(m.result).winner)) {
+            push_notice(frame.app, ServerMessageType::Info, "YOU WON !");
+        } else {
+            push_notice(frame.app, ServerMessageType::Danger, "You lost ;(");
+        }
+        state.phase = GamePhase::GameFinished;
+        state.won_items = m.items;
+        state.gold_won = m.gold;
+        state.rating_change = m.rating_change;
+        state.winner = m.winner;
+        auto inventory = frame.app.inventory.lock();
+        if (inventory->has_value()) {
+            for (const CraftItemStack& stack : m.items)
+                (*inventory)->items.add(stack);
+        }
+    }
+
+    void operator()(const packet::GameStateMutation& p) { apply_mutations(state, p.mutations, frame); }
+
+    // Every other kind: dropped.
+    template <typename P>
+    void operator()(const P&) {}
+};
+
+template <typename P>
+constexpr bool kApplied =
+    std::is_same_v<P, packet::GameEnemyPlacedBid> || std::is_same_v<P, packet::GameRoundEnd> ||
+    std::is_same_v<P, packet::GameRoundStart> || std::is_same_v<P, packet::GameFound> ||
+    std::is_same_v<P, packet::GameStarted> || std::is_same_v<P, packet::GameFinished> ||
+    std::is_same_v<P, packet::GameNextTurn> || std::is_same_v<P, packet::GamePlayerPassed> ||
+    std::is_same_v<P, packet::GameStateMutation> || std::is_same_v<P, packet::Chat>;
+
+}  // namespace
+
+bool is_applied_match_packet(const Packet& packet) {
+    return std::visit([](const auto& p) { return kApplied<std::decay_t<decltype(p)>>; },
+                      static_cast<const Packet::wire_variant&>(packet));
+}
+
+void apply_match_packet(PvpState& state, const Packet& packet, MatchFrame& frame) {
+    std::visit(Applier{state, frame}, static_cast<const Packet::wire_variant&>(packet));
+}
+
+std::chrono::nanoseconds bid_timeout_span(std::int64_t seconds) {
+    if (seconds > kMaxSpanSeconds || seconds < -kMaxSpanSeconds) {
+        log::warn(kPvpTarget, "Bid time-out of {} s is out of range: held at the limit", seconds);
+        seconds = seconds > 0 ? kMaxSpanSeconds : -kMaxSpanSeconds;
+    }
+    return std::chrono::seconds{seconds};
+}
+
+}  // namespace quillfen
