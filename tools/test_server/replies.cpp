@@ -4,6 +4,7 @@
 #include <chrono>     // the default ping time
 #include <stdexcept>  // parameter errors
 
+#include "match_script.hpp"
 #include "misbehaviour.hpp"
 #include "packet_names.hpp"
 #include "wire/codec.hpp"
@@ -161,7 +162,10 @@ Packet build(std::string_view name, const json& p, const ReplyContext& c) {
 std::variant<Packet, std::string> build_reply(std::string_view name, const nlohmann::json& params,
                                               const ReplyContext& context) {
     try {
-        return build(name, params.is_object() ? params : json::object(), context);
+        const json& p = params.is_object() ? params : json::object();
+        if (auto match = build_match_reply(name, p, context))
+            return std::move(*match);
+        return build(name, p, context);
     } catch (const std::exception& e) {
         return std::string(name) + ": " + e.what();
     }

@@ -16,6 +16,7 @@
 //   GameFound {id, bid_timeout}      ServerTitleMessage {kind, text}
 //   ServerSystemMessage {kind}       InventoryOnAddCard / InventoryOnRemoveCard {card, rarity, count}
 //   InventoryOnAddItem / InventoryOnRemoveItem {item, count}
+//   GameStateMutation {answer}, Chat (echo)   the match's answers (match_script.hpp)
 // Any other variant name sends that packet with every member default-valued (meant for
 // the variants without payload, such as GameSearching or MarketBuyOk).
 // Depends on: catalogue, messages/packet, nlohmann_json (parameters), zlib (compression).

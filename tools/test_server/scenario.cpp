@@ -3,6 +3,7 @@
 #include <set>        // allowed keys
 #include <stdexcept>  // parse errors
 
+#include "match_script.hpp"
 #include "packet_names.hpp"
 
 namespace quillfen::test_server {
@@ -28,7 +29,8 @@ constexpr const char* kDefaultRules = R"([
   {"on": "GameRequest", "reply": [{"send": "GameSearching"}]},
   {"on": "GameRandomRequest", "reply": [{"send": "GameSearching"}]},
   {"on": "GameBotRequest", "reply": [{"send": "GameSearching"}]},
-  {"on": "GameRandomBotRequest", "reply": [{"send": "GameSearching"}]}
+  {"on": "GameRandomBotRequest", "reply": [{"send": "GameSearching"}]},
+  {"on": "Chat", "reply": [{"send": "Chat"}]}
 ])";
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -149,6 +151,10 @@ Step parse_step(const json& j, const std::string& where) {
     if (j.contains("serve_ms")) {
         only_keys(j, {"serve_ms"}, where);
         return step::Serve{millis(j, "serve_ms", 0)};
+    }
+    if (j.contains("match")) {
+        only_keys(j, {"match"}, where);
+        return parse_match_options(j.at("match"), where);
     }
     if (j.contains("close")) {
         only_keys(j, {"close"}, where);

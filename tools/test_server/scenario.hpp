@@ -17,6 +17,7 @@
 //          {"flush": true},                       // write the batched frames in one write
 //          {"sleep_ms": 100},                     // answers rules meanwhile
 //          {"serve_ms": 1000},                    // answers rules for a while (0: until the end)
+//          {"match": {"wait_for_client": false}},   // a whole match (match_script.hpp)
 //          {"close": true}
 //       ]}
 //     ]
@@ -30,7 +31,7 @@
 // Misbehaviours: "unknown_tag", "truncated_payload", "oversized_header" {"body"},
 // "truncated_frame" (then closes), "zlib_bomb" {"packet": "inventory" | "market",
 // "inflated_mib" (default 256)}.
-// Depends on: nlohmann_json (reading), packet_names (checking names).
+// Depends on: nlohmann_json (reading), packet_names (checking names), match_script (match steps).
 #pragma once
 
 #include <chrono>    // durations
@@ -90,11 +91,19 @@ struct Serve {
 };
 // Closes the connection.
 struct Close {};
+// Plays one scripted match (match_script.hpp).
+struct Match {
+    std::string id = "match1";
+    std::chrono::milliseconds delay{300};
+    bool wait_for_client = true;
+    bool bad_frame = false;
+    int rounds = 2;
+};
 
 }  // namespace step
 
 using Step = std::variant<step::Expect, step::Send, step::SendBytes, step::Misbehave, step::WriteMode,
-                          step::Flush, step::Sleep, step::Serve, step::Close>;
+                          step::Flush, step::Sleep, step::Serve, step::Close, step::Match>;
 
 // An automatic answer: every packet of the variant `on` is answered with `reply`.
 struct Rule {

@@ -3,6 +3,7 @@
 #include <array>   // the receive chunk
 #include <thread>  // sleeping between split writes
 
+#include "match_script.hpp"
 #include "misbehaviour.hpp"
 #include "packet_names.hpp"
 #include "protocol/bincode.hpp"
@@ -74,6 +75,11 @@ bool Session::run_step(const Step& s) {
                 const auto until =
                     st.duration.count() == 0 ? Clock::time_point::max() : Clock::now() + st.duration;
                 return pump(until, std::nullopt) != Pumped::Closed;
+            } else if constexpr (std::is_same_v<T, step::Match>) {
+                for (const Step& inner : match_steps(world_.catalogue, st)) {
+                    if (closed_ || stop_ || !run_step(inner))
+                        return false;
+                }
             } else if constexpr (std::is_same_v<T, step::Close>) {
                 flush();
                 closed_ = true;

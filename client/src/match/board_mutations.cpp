@@ -112,13 +112,14 @@ struct Mutator {
 
 }  // namespace
 
-void apply_mutations(PvpState& state, const std::vector<GameMutation>& mutations, MatchFrame& frame) {
+bool apply_mutations(PvpState& state, const std::vector<GameMutation>& mutations, MatchFrame& frame) {
     if (!state.table.has_sides("GameStateMutation"))
-        return;
+        return false;
     Mutator mutator{state, frame};
     for (const GameMutation& m : mutations)
         std::visit(mutator, static_cast<const GameMutation::wire_variant&>(m));
     state.table.update_all_positions(frame.geometry);
+    return true;
 }
 
 }  // namespace quillfen

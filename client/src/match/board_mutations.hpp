@@ -19,8 +19,8 @@ namespace quillfen {
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Applies the list and lays the board out; nothing when the board has no sides yet (a
-// mutation before the match start), with an error record.
-void apply_mutations(PvpState& state, const std::vector<GameMutation>& mutations, MatchFrame& frame);
+// Applies the list and lays the board out; false and nothing done when the board has no
+// sides yet (a mutation before the match start), with an error record.
+bool apply_mutations(PvpState& state, const std::vector<GameMutation>& mutations, MatchFrame& frame);
 
 }  // namespace quillfen

@@ -138,6 +138,7 @@ struct Applier {
             table().enemy.profile = placeholder_profile(std::nullopt);
         }
         frame.app.set_loaded();
+        log::debug(kPvpTarget, "Match {} found", p.message.id.text);
     }
 
     void operator()(const packet::GameStarted& p) {
@@ -169,6 +170,7 @@ struct Applier {
             const float time = random_f32(kCoinMinTime, kCoinMaxTime);
             coins->push_back(CoinSprite{Animation::way_to(bank, time), area.get_random_point(), false});
         }
+        log::debug(kPvpTarget, "Match {} started against {}", m.id.text, m.enemy_id.text);
     }
 
     void operator()(const packet::GameRoundStart& p) {
@@ -213,6 +215,8 @@ struct Applier {
         for (const Id& id : m.enemy_hand.ids)
             other.hand.cards.push_back(opponent_hand_card(id, *other.id));
         table().update_all_positions(frame.geometry);
+        log::debug(kPvpTarget, "Round {} dealt: {} cards in hand, {} in the deck", state.round,
+                   own.hand.cards.size(), own.deck.cards.size());
     }
 
     void operator()(const packet::GameFinished& p) {
@@ -229,6 +233,7 @@ struct Applier {
         state.gold_won = m.gold;
         state.rating_change = m.rating_change;
         state.winner = m.winner;
+        log::debug(kPvpTarget, "Match finished, rating change {}, {} gold", m.rating_change, m.gold);
         auto inventory = frame.app.inventory.lock();
         if (inventory->has_value()) {
             for (const CraftItemStack& stack : m.items)
@@ -236,7 +241,10 @@ struct Applier {
         }
     }
 
-    void operator()(const packet::GameStateMutation& p) { apply_mutations(state, p.mutations, frame); }
+    void operator()(const packet::GameStateMutation& p) {
+        if (apply_mutations(state, p.mutations, frame))
+            log::debug(kPvpTarget, "Applied {} mutations, bank {}", p.mutations.size(), state.bank);
+    }
 
     // Every other kind: dropped.
     template <typename P>

@@ -67,6 +67,10 @@ CardNumbers card_numbers(const RenderCard& card) {
 }
 
 void render_card(RlBackend& backend, const RenderCard& card) {
+    if (card.tex_name.empty()) {
+        render_card_back(backend, card.pos, card.scale, card.rotation);
+        return;
+    }
     // Main thread only: the key's storage is kept from card to card.
     static std::string key;
     write_card_face_key(card, key);

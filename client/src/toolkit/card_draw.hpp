@@ -44,7 +44,8 @@ struct CardNumbers {
 // with the card; a positive bonus gives a fixed 65 x 65 box moved 10 pixels outwards.
 CardNumbers card_numbers(const RenderCard& card);
 
-// Draws the card centred at pos, composing its face first when its key is not cached.
+// Draws the card centred at pos, composing its face first when its key is not cached; a
+// card without art (face down to the player) is drawn as the card back.
 void render_card(RlBackend& backend, const RenderCard& card);
 
 // Draws "card_back" at 256 x 392 times scale centred on centre, turned about its top-left corner.

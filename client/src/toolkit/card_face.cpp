@@ -3,10 +3,13 @@
 #include <algorithm>  // min
 #include <cctype>     // tolower
 #include <deque>      // the clip stack set aside
+#include <set>        // art names reported missing
+#include <string>     // art names
 #include <utility>    // exchange
 
 #include <rlgl.h>  // the scissor test and batch flushes
 
+#include "lib/log.hpp"             // a missing art
 #include "toolkit/clip_stack.hpp"  // re-applying the innermost clip
 #include "toolkit/color.hpp"       // frame colours
 #include "toolkit/rl_backend.hpp"  // caches, text and textures
@@ -16,6 +19,9 @@ namespace quillfen {
 namespace {
 
 constexpr Color kInk{43, 42, 40, 255};
+// Drawn where a card's art is missing.
+constexpr Color kArtPlaceholder{120, 112, 100, 255};
+constexpr std::string_view kArtTarget = "client::render_card";
 constexpr Color kKindIconBack{255, 255, 255, 255};
 constexpr Rectangle kFrame{8.0f, 8.0f, 240.0f, 376.0f};
 constexpr float kFrameRoundness = 0.0666667f;
@@ -83,6 +89,20 @@ void draw_texture_at(RlBackend& backend, std::string_view name, Rect dest) {
     backend.render_tex(backend.get_static_tex(name), dest, Point{}, false, 0.0f);
 }
 
+// The card's art; an art name the bundle does not hold (or none) draws a plain panel and
+// is reported once, since the art comes from the server's data.
+void draw_art(RlBackend& backend, const std::string& name, Rect dest) {
+    const auto found = backend.static_textures.find(name);
+    if (found != backend.static_textures.end()) {
+        backend.render_tex(found->second, dest, Point{}, false, 0.0f);
+        return;
+    }
+    static std::set<std::string> reported;  // main thread only
+    if (reported.insert(name).second)
+        log::warn(kArtTarget, "Card art \"{}\" not found: drawn as a plain panel", name);
+    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height}, kArtPlaceholder);
+}
+
 void draw_effect(RlBackend& backend, const Card& card) {
     const auto text = card.get_effect_text();
     if (!text) {
@@ -145,7 +165,7 @@ void create_card_texture(RlBackend& backend, const RenderCard& card) {
     const Vector2 name_size = backend.get_text_size(card.name, "play-bold-24");
     backend.render_text("play-bold-24", card.name, frame, 128.0f - name_size.x / 2.0f,
                         20.0f - name_size.y / 2.0f);
-    draw_texture_at(backend, card.tex_name, Rect{8.0f, 44.0f, 240.0f, 240.0f});
+    draw_art(backend, card.tex_name, Rect{8.0f, 44.0f, 240.0f, 240.0f});
     draw_texture_at(backend, "border", Rect{8.0f, 284.0f, 240.0f, 8.0f});
     draw_effect(backend, card.card);
     if (card.show_kinds && !card.card.kinds.empty()) {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 #include "core/app/app_state.hpp"
 #include "core/scratch_dir.hpp"
@@ -250,7 +251,9 @@ struct Shot {
 // The client, started against the server on the display.
 class Client {
   public:
-    Client(const ScratchDir& dir, const OwnDisplay& display, const std::string& server)
+    // env: extra environment variables of the client (name, value).
+    Client(const ScratchDir& dir, const OwnDisplay& display, const std::string& server,
+           const std::vector<std::pair<std::string, std::string>>& env = {})
         : display_(display), bin_(dir / "bin"), work_(dir / "work"), shot_file_(dir / "shot.rgb") {
         fs::create_directories(bin_);
         fs::create_directories(work_);
@@ -260,6 +263,8 @@ class Client {
         process_.start(
             {(bin_ / "quillfen").string(), "server_addr=" + server, "pid=tester", "key=tester-key"}, [&] {
                 ::setenv("DISPLAY", display_name.c_str(), 1);
+                for (const auto& [name, value] : env)
+                    ::setenv(name.c_str(), value.c_str(), 1);
                 if (::chdir(work_.c_str()) != 0)
                     ::_exit(127);
             });

@@ -231,15 +231,29 @@ TEST_F(CardFaceTest, CardBackTurnsAboutItsTopLeftCorner) {
     }
 }
 
-TEST_F(CardFaceTest, MissingArtIsFatal) {
-    EXPECT_EXIT(
-        {
-            test::capture_log("missing_art");
-            create_card_texture(backend(), card("no_such_art", Rarity::Normal));
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_NE(test::read_file(test::log_file("missing_art")).find("Texture no_such_art not found"),
-              std::string::npos);
+TEST_F(CardFaceTest, MissingArtDrawsAPlainPanelAndIsReportedOnce) {
+    const std::string log = test::capture_log("missing_art");
+    create_card_texture(backend(), card("no_such_art", Rarity::Normal));
+    create_card_texture(backend(), card("no_such_art", Rarity::Rare));
+    // The art area (8, 44, 240, 240) of the face holds the plain panel.
+    const Color art = compose(card("no_such_art", Rarity::Epic)).at(128, 164);
+    EXPECT_TRUE(same_rgb(art, Color{120, 112, 100, 255}, 4))
+        << int(art.r) << " " << int(art.g) << " " << int(art.b);
+    const std::string text = test::read_file(log);
+    const auto first = text.find("Card art \"no_such_art\" not found");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("Card art \"no_such_art\" not found", first + 1), std::string::npos);
+}
+
+TEST_F(CardFaceTest, ACardWithoutArtIsDrawnAsItsBack) {
+    RenderCard face_down;
+    face_down.card = Card::placeholder();
+    face_down.pos = Point{400, 300};
+    face_down.scale = 0.5f;
+    const std::size_t faces = backend().card_textures.size();
+    const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), face_down); });
+    EXPECT_TRUE(same_rgb(pixels.at(400, 300), kBack));
+    EXPECT_EQ(backend().card_textures.size(), faces);  // never composed as a face
 }
 
 // The GL 3 object queries, which GL/gl.h does not declare.

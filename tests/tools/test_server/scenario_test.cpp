@@ -44,6 +44,10 @@ TEST(Scenario, NamesWhatIsWrong) {
         {R"({"stepz": []})", "unknown key \"stepz\""},
         {R"({"steps": [], "connections": []})", "either steps or connections"},
         {R"({"steps": [)", "parse error"},
+        {R"({"steps": [{"match": {"rounds": 3}}]})", "rounds must be 1 or 2"},
+        {R"({"steps": [{"match": {"delay_ms": -1}}]})", "must not be negative"},
+        {R"({"steps": [{"match": {"speed": 1}}]})", "unknown match option \"speed\""},
+        {R"({"steps": [{"match": {}, "x": 1}]})", "unknown key \"x\""},
     };
     for (const auto& c : cases) {
         auto parsed = parse_scenario(c.json);

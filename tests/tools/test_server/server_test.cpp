@@ -13,16 +13,6 @@ namespace {
 
 using namespace testing;
 
-// A frame of one packet, with the header, count and length written out by hand.
-Bytes golden_frame(std::initializer_list<std::uint8_t> packet) {
-    const auto n = static_cast<std::uint8_t>(packet.size());
-    Bytes f = {0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(16 + n), 0, 0, 0, 0, 0, 0, 0, 1, 0,
-               0, 0, 0, 0, 0, 0, n};
-    for (const std::uint8_t b : packet)
-        f.push_back(b);
-    return f;
-}
-
 Bytes whole_stream(TestClient& client) {
     Bytes all;
     while (auto c = client.receive_chunk(500ms))

@@ -178,6 +178,16 @@ class RunningServer {
     std::thread thread_;
 };
 
+// A frame of one packet, with the header, count and length written out by hand.
+inline Bytes golden_frame(std::initializer_list<std::uint8_t> packet) {
+    const auto n = static_cast<std::uint8_t>(packet.size());
+    Bytes f = {0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(16 + n), 0, 0, 0, 0, 0, 0, 0, 1, 0,
+               0, 0, 0, 0, 0, 0, n};
+    for (const std::uint8_t b : packet)
+        f.push_back(b);
+    return f;
+}
+
 // A scenario from JSON text that must parse.
 inline Scenario scenario_of(const std::string& json) {
     auto parsed = parse_scenario(json);
