@@ -7,9 +7,11 @@
 //             model/market_error, toolkit/render_card (the card being upgraded).
 #pragma once
 
+#include <cstddef>   // the queue's limit
 #include <cstdint>   // the upgrade amount
 #include <deque>     // the match queue
 #include <optional>  // the market error, the upgrade card
+#include <type_traits>  // the match's kinds
 #include <vector>    // the market's lots
 
 #include "lib/guarded.hpp"          // the cells
@@ -24,10 +26,29 @@ namespace quillfen {
 // Types and Structures
 //----------------------------------------------------------------------------------
 
+// Most packets the match queue holds while its scene is not draining it.
+inline constexpr std::size_t kMatchQueueLimit = 4096;
+
+// The kinds the match applies (found, started, round start and end, turns, passes, the
+// opponent's bid, mutations, result, chat); the match drops every other.
+template <typename P>
+inline constexpr bool kAppliedByMatch =
+    std::is_same_v<P, packet::GameEnemyPlacedBid> || std::is_same_v<P, packet::GameRoundEnd> ||
+    std::is_same_v<P, packet::GameRoundStart> || std::is_same_v<P, packet::GameFound> ||
+    std::is_same_v<P, packet::GameStarted> || std::is_same_v<P, packet::GameFinished> ||
+    std::is_same_v<P, packet::GameNextTurn> || std::is_same_v<P, packet::GamePlayerPassed> ||
+    std::is_same_v<P, packet::GameStateMutation> || std::is_same_v<P, packet::Chat>;
+
 // The match scene's packets.
 struct MatchInbox {
     // Match packets from the connection, oldest first; the main thread drains it each frame.
     Guarded<std::deque<Packet>> queue;
+
+    // True for the kinds of kAppliedByMatch.
+    static bool applies(const Packet& packet);
+    // Appends a packet the match applies, dropping the oldest with a record when the queue
+    // is full; a packet it would drop anyway is dropped at once.
+    void push(Packet packet);
 };
 
 // The market's offers and its last failure.

@@ -251,20 +251,7 @@ struct Applier {
     void operator()(const P&) {}
 };
 
-template <typename P>
-constexpr bool kApplied =
-    std::is_same_v<P, packet::GameEnemyPlacedBid> || std::is_same_v<P, packet::GameRoundEnd> ||
-    std::is_same_v<P, packet::GameRoundStart> || std::is_same_v<P, packet::GameFound> ||
-    std::is_same_v<P, packet::GameStarted> || std::is_same_v<P, packet::GameFinished> ||
-    std::is_same_v<P, packet::GameNextTurn> || std::is_same_v<P, packet::GamePlayerPassed> ||
-    std::is_same_v<P, packet::GameStateMutation> || std::is_same_v<P, packet::Chat>;
-
 }  // namespace
-
-bool is_applied_match_packet(const Packet& packet) {
-    return std::visit([](const auto& p) { return kApplied<std::decay_t<decltype(p)>>; },
-                      static_cast<const Packet::wire_variant&>(packet));
-}
 
 void apply_match_packet(PvpState& state, const Packet& packet, MatchFrame& frame) {
     std::visit(Applier{state, frame}, static_cast<const Packet::wire_variant&>(packet));

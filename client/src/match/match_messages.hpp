@@ -32,9 +32,6 @@ inline constexpr std::string_view kBotId = "xxxxxx";
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// True for the ten kinds the match applies; every other kind reaching it is dropped.
-bool is_applied_match_packet(const Packet& packet);
-
 // Applies one packet to the state (which the caller holds locked).
 void apply_match_packet(PvpState& state, const Packet& packet, MatchFrame& frame);
 

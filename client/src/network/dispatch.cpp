@@ -63,13 +63,6 @@ std::optional<T> unpack(std::string_view packet_name, const std::vector<std::uin
     return std::move(decoded).value();
 }
 
-// The kinds the match scene applies; the dispatch queues these and nothing else for it.
-template <typename P>
-constexpr bool kForwardedToMatch =
-    is_one_of<P, packet::GameEnemyPlacedBid, packet::GameRoundEnd, packet::GameRoundStart, packet::GameFound,
-              packet::GameStarted, packet::GameFinished, packet::GameNextTurn, packet::GamePlayerPassed,
-              packet::GameStateMutation, packet::Chat>;
-
 // Answers the server sends that the client does not act upon.
 template <typename P>
 constexpr bool kAnsweredWithoutEffect = is_one_of<P, packet::GameSearching, packet::MarketSellOk>;
@@ -274,12 +267,12 @@ struct Dispatcher {
     // kind is dropped here, so the inbox holds only what the match reads.
     template <typename P>
     void operator()(const P& p) const {
-        if constexpr (kForwardedToMatch<P>) {
+        if constexpr (kAppliedByMatch<P>) {
             auto match = network.services->get<MatchInbox>();
             Packet copy{p};
             if constexpr (std::is_same_v<P, packet::GameFound>)
                 app.set_app_state(app_state::Pvp{});
-            match->queue.lock()->push_back(std::move(copy));
+            match->push(std::move(copy));
         } else if constexpr (kAnsweredWithoutEffect<P>) {
             log::debug(kTarget, "{} needs nothing: dropped", P::wire_name);
         } else {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene_inboxes.hpp"
 #include "match/match_fixture.hpp"
 #include "match/match_windows.hpp"
 #include "toolkit/window_fixture.hpp"
@@ -76,7 +77,7 @@ class MatchMessages : public test::WindowTest {
 
     void drain(std::vector<Packet> packets) {
         for (Packet& p : packets)
-            scene->net_queue.lock()->push_back(std::move(p));
+            inbox->queue.lock()->push_back(std::move(p));
         scene->consume_net();
     }
 
@@ -89,6 +90,7 @@ class MatchMessages : public test::WindowTest {
 
     testing::ClientServices client;
     std::shared_ptr<PvpScene> scene = client.services->get<PvpScene>();
+    std::shared_ptr<MatchInbox> inbox = client.services->get<MatchInbox>();
     std::vector<std::string> sounds;
 };
 
@@ -97,7 +99,7 @@ TEST_F(MatchMessages, FoundStartedAndRoundStartInOneFrameDealRoundOne) {
                            false, std::nullopt, 0);
     drain({found(), started(), round_start()});
     auto state = scene->state.lock();
-    EXPECT_TRUE(scene->net_queue.lock()->empty());
+    EXPECT_TRUE(inbox->queue.lock()->empty());
     EXPECT_EQ(state->phase, GamePhase::GameInProgress);
     EXPECT_EQ(state->round, 1u);
     EXPECT_EQ(state->game_id, Id{"match1"});
@@ -309,11 +311,28 @@ TEST_F(MatchMessages, RewardsReachOnlyALoadedInventory) {
 
 TEST_F(MatchMessages, OtherKindsAreDroppedAndTheQueueEmptied) {
     drain({packet::GameSearching{}, packet::MarketSellOk{}, packet::GameFound{}});
-    EXPECT_TRUE(scene->net_queue.lock()->empty());
-    EXPECT_FALSE(is_applied_match_packet(packet::GameSearching{}));
-    EXPECT_FALSE(is_applied_match_packet(packet::GamePlayCard{}));
-    EXPECT_TRUE(is_applied_match_packet(packet::Chat{}));
-    EXPECT_TRUE(is_applied_match_packet(packet::GameStateMutation{}));
+    EXPECT_TRUE(inbox->queue.lock()->empty());
+    EXPECT_EQ(scene->state.lock()->phase, GamePhase::GameBidPhase);
+    EXPECT_FALSE(MatchInbox::applies(packet::GameSearching{}));
+    EXPECT_FALSE(MatchInbox::applies(packet::GamePlayCard{}));
+    EXPECT_TRUE(MatchInbox::applies(packet::Chat{}));
+    EXPECT_TRUE(MatchInbox::applies(packet::GameStateMutation{}));
+}
+
+TEST(MatchInbox, KeepsOnlyWhatTheMatchAppliesAndDropsTheOldestWhenFull) {
+    const std::string log = test::capture_log("match_inbox_full");
+    MatchInbox inbox;
+    inbox.push(packet::GameSearching{});
+    inbox.push(packet::MarketSellOk{});
+    EXPECT_TRUE(inbox.queue.lock()->empty());
+    for (std::size_t i = 0; i < kMatchQueueLimit + 3; ++i)
+        inbox.push(packet::GameNextTurn{{kMe, static_cast<std::int64_t>(i)}});
+    auto queue = inbox.queue.lock();
+    ASSERT_EQ(queue->size(), kMatchQueueLimit);
+    EXPECT_EQ(std::get<packet::GameNextTurn>(queue->front()).message.move_end, 3);
+    EXPECT_EQ(std::get<packet::GameNextTurn>(queue->back()).message.move_end,
+              static_cast<std::int64_t>(kMatchQueueLimit + 2));
+    EXPECT_NE(test::read_file(log).find("Match queue full"), std::string::npos);
 }
 
 TEST(BidTimeoutSpan, HeldInsideTheTimeSpansRange) {
