@@ -22,7 +22,12 @@ using testing::frame_of;
 // Installs the logger at a level into a fresh file; records() reads what was written.
 class BinCodeTest : public ::testing::Test {
   protected:
-    void SetUp() override { path_ = std::filesystem::temp_directory_path() / "quillfen_bincode_test.txt"; }
+    // One file per test: ctest runs the tests of this fixture side by side.
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                (std::string("quillfen_bincode_test_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+    }
     void TearDown() override {
         log::install(log::Level::Off, path_);
         std::filesystem::remove(path_);

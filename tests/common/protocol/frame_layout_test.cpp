@@ -19,8 +19,11 @@ std::string slurp(const std::filesystem::path& p) {
 // Installs the logger at the given level into a fresh file for one test.
 class TrafficRecords : public ::testing::Test {
   protected:
+    // One file per test: ctest runs the tests of this fixture side by side.
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / "quillfen_frame_layout_test.txt";
+        path_ = std::filesystem::temp_directory_path() /
+                (std::string("quillfen_frame_layout_test_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     }
     void TearDown() override {
         log::install(log::Level::Off, path_);
