@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "protocol/frame_body.hpp"
 #include "protocol/frame_cutter.hpp"
 
 namespace {
@@ -33,11 +34,12 @@ std::string record(const Cut& cut) {
     expect(frame.body.size() <= kLimit);
     std::string out{"frame "};
     out.append(frame.body.begin(), frame.body.end());
-    if (const auto* e = std::get_if<BodyError>(&frame.packets)) {
+    const SplitBody packets = split_frame_body(frame.body);
+    if (const auto* e = std::get_if<BodyError>(&packets)) {
         return out + " error " + std::to_string(static_cast<int>(e->fault)) + " " +
                std::to_string(e->packet) + " " + std::to_string(e->additional);
     }
-    for (const auto range : std::get<PacketRanges>(frame.packets)) {
+    for (const auto range : std::get<PacketRanges>(packets)) {
         expect(range.data() >= frame.body.data() &&
                range.data() + range.size() <= frame.body.data() + frame.body.size());
         out += " @" + std::to_string(range.data() - frame.body.data()) + "+" + std::to_string(range.size());

@@ -7,6 +7,7 @@
 #include "misbehaviour.hpp"
 #include "packet_names.hpp"
 #include "protocol/bincode.hpp"
+#include "protocol/frame_body.hpp"
 #include "protocol/frame_layout.hpp"
 #include "replies.hpp"
 #include "wire/text_form.hpp"
@@ -124,12 +125,13 @@ bool Session::drain(std::optional<std::size_t> wanted) {
             return false;
         }
         const auto& frame = std::get<protocol::Frame>(cut);
-        if (const auto* bad = std::get_if<protocol::BodyError>(&frame.packets)) {
+        const protocol::SplitBody packets = protocol::split_frame_body(frame.body);
+        if (const auto* bad = std::get_if<protocol::BodyError>(&packets)) {
             recorder_.bad_frame(body_error_text(*bad));
             continue;
         }
         bool found = false;
-        for (const auto& range : std::get<protocol::PacketRanges>(frame.packets)) {
+        for (const auto& range : std::get<protocol::PacketRanges>(packets)) {
             const auto tag = wire::decode<std::uint32_t>(range);
             const auto packet = wire::decode<Packet>(range);
             if (!packet) {

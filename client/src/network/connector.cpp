@@ -145,11 +145,6 @@ void attempt(const std::shared_ptr<NetworkManager>& network, App& app, const Soc
 
 }  // namespace
 
-std::int64_t utc_millis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 StartupIdentity startup_identity(const ServiceContainer& services, const LocalConfig& config) {
     StartupIdentity identity;
     if (config.pid)

@@ -30,6 +30,7 @@
 
 #include "core/files/local_config.hpp"
 #include "core/files/server_address.hpp"
+#include "lib/utc_clock.hpp"  // the pings' time (callers use it too)
 #include "model/id.hpp"
 #include "model/login_key.hpp"
 #include "network/read_loop.hpp"
@@ -72,8 +73,5 @@ StartupIdentity startup_identity(const ServiceContainer& services, const LocalCo
 void run_connector(std::shared_ptr<NetworkManager> network, std::shared_ptr<App> app, SocketAddress address,
                    StartupIdentity identity, ConnectorTiming timing = {}, std::stop_token stop = {},
                    net::PacketHandler on_packet = {});
-
-// The current UTC time in milliseconds since 1970-01-01.
-std::int64_t utc_millis();
 
 }  // namespace quillfen

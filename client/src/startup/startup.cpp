@@ -12,6 +12,7 @@
 #include "lib/expect.hpp"
 #include "lib/fatal.hpp"
 #include "lib/log.hpp"
+#include "lib/utf8.hpp"  // arguments
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "scenes/gallery/wiki_scene.hpp"
@@ -22,7 +23,6 @@
 #include "scenes/options/options_scene.hpp"
 #include "services/service_container.hpp"
 #include "toolkit/fonts.hpp"
-#include "toolkit/gui_text_input.hpp"
 #include "toolkit/main_thread.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/shaders.hpp"

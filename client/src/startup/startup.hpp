@@ -12,6 +12,8 @@
 #include <string>  // arguments
 #include <vector>  // arguments
 
+#include <raylib.h>  // window flags
+
 #include "core/files/local_config.hpp"  // the window size
 
 namespace quillfen {
@@ -26,7 +28,8 @@ class ServiceContainer;
 
 inline constexpr const char* kWindowTitle = "Quillfen";
 // Borderless windowed, high DPI, 4x multisampling, resizable.
-inline constexpr unsigned kWindowFlags = 0xA024;
+inline constexpr unsigned kWindowFlags =
+    FLAG_BORDERLESS_WINDOWED_MODE | FLAG_WINDOW_HIGHDPI | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
 inline constexpr int kStartFps = 120;
 // The overall volume the options screen's slider starts at.
 inline constexpr float kStartVolume = 0.3f;

@@ -7,6 +7,7 @@
 #include <rlgl.h>    // the shadow's matrix
 
 #include "toolkit/card_face.hpp"   // the cached face
+#include "toolkit/color.hpp"       // ink
 #include "toolkit/rl_backend.hpp"  // textures, shaders and text
 #include "toolkit/saturate.hpp"    // typeface sizes
 
@@ -15,7 +16,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr Color kNumberShadow{43, 42, 40, 255};
 constexpr Color kAttackColor{14, 150, 34, 255};
 constexpr Color kDebuffColor{212, 21, 59, 255};
 constexpr Color kShadowColor{0, 0, 0, 96};
@@ -46,7 +46,7 @@ void draw_number(const RlBackend& backend, const CardNumber& n, Color color, flo
         return;
     }
     const Rect moved{n.box.x + 1.0f, n.box.y + 1.0f, n.box.width, n.box.height};
-    backend.render_text_centered_ex(n.font_key, n.text, kNumberShadow, moved, rotation);
+    backend.render_text_centered_ex(n.font_key, n.text, kInk, moved, rotation);
     backend.render_text_centered_ex(n.font_key, n.text, color, n.box, rotation);
 }
 

@@ -18,7 +18,6 @@ namespace quillfen {
 
 namespace {
 
-constexpr Color kInk{43, 42, 40, 255};
 // Drawn where a card's art is missing.
 constexpr Color kArtPlaceholder{120, 112, 100, 255};
 constexpr std::string_view kArtTarget = "client::render_card";

@@ -3,7 +3,7 @@
 #include <cstdint>  // channel bytes
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"  // fatal / QF_EXPECT
+#include "lib/fatal.hpp"  // fatal
 
 namespace quillfen {
 

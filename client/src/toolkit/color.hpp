@@ -17,6 +17,9 @@ namespace quillfen {
 // Legendary). Converted with GameColor::from_hex where it is drawn.
 inline constexpr std::array<std::string_view, 4> RARITY_COLORS{"#393942", "#0070dd", "#a335ee", "#ff8000"};
 
+// The dark ink of texts and outlines on light card and input backgrounds.
+inline constexpr Color kInk{43, 42, 40, 255};
+
 // Colours from hexadecimal text.
 struct GameColor {
     // The opaque colour of "#" and six hexadecimal digits (either case). A text that does

@@ -13,7 +13,6 @@
 #include <fmt/format.h>  // keys
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"                  // QF_EXPECT
 #include "lib/log.hpp"                    // records
 #include "toolkit/alpha_texture.hpp"      // the atlas upload
 #include "toolkit/builtin_resources.hpp"  // the font files

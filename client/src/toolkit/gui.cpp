@@ -20,22 +20,15 @@ constexpr int kRoundSegments = 5;
 constexpr float kItemTileSize = 72.0f;
 constexpr Color kMarkedItem{14, 150, 34, 255};
 
-// The frame colour of an item tile of that tier.
+// The frame colour of an item tile of that tier: tiers 2 to 4 take the colours of the
+// rarities above Normal, every other tier Normal's.
 std::string_view tier_color(Tier tier) {
-    switch (tier.value) {
-        case 2:
-            return "#0070dd";
-        case 3:
-            return "#a335ee";
-        case 4:
-            return "#ff8000";
-        default:
-            return "#393942";
-    }
+    return tier.value >= 2 && tier.value <= 4 ? RARITY_COLORS[static_cast<std::size_t>(tier.value - 1)]
+                                              : RARITY_COLORS[0];
 }
 
 bool inside(float x, float y, float w, float h, Vector2 p) {
-    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    return Rect{x, y, w, h}.contains(p.x, p.y);
 }
 
 Rectangle rl_rect(float x, float y, float w, float h) {
@@ -57,7 +50,7 @@ float signed_advance(float width, bool reverse) {
 }
 
 GuiResult pointer_result(bool hovered) {
-    if (hovered && IsMouseButtonPressed(0)) {
+    if (hovered && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         return GuiResult{GuiResult::Click{}};
     }
     if (hovered) {
@@ -97,7 +90,7 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
     const Vector2 size = get_text_size(count, "play-24");
     const float cx = x + 3.0f * s / 4.0f - u - size.x / 2.0f;
     const float cy = y + 3.0f * s / 4.0f - u - size.y / 2.0f;
-    render_text("play-24", count, Color{43, 42, 40, 255}, cx + 2.0f, cy + 2.0f);
+    render_text("play-24", count, kInk, cx + 2.0f, cy + 2.0f);
     render_text("play-24", count, kWhite, cx, cy);
     if (hovered) {
         this->hovered = tile.item;
@@ -150,120 +143,129 @@ GuiDraw RlBackend::gui_render_entity(const GuiEntity& entity, bool reverse, bool
             return GuiDraw{};
         }
     }
-    const std::uint64_t id = gui_entity_id(entity);
-    const bool live = gui_on_current_layer(id);
-    const float r = row_height;
-    const Vector2 mouse = GetMousePosition();
-
-    if (const auto* spacer = std::get_if<GuiEntity::Spacer>(&entity.value)) {
+    const GuiSlot slot{gui_on_current_layer(gui_entity_id(entity)), reverse, measure_only, x, y, row_height};
+    if (const auto* spacer = std::get_if<GuiEntity::Spacer>(&entity.value))
         return GuiDraw{GuiResult{}, signed_advance(spacer->width, reverse)};
-    }
+    if (const auto* text = std::get_if<GuiText>(&entity.value))
+        return render_text_entity(*text, slot);
+    if (const auto* texture = std::get_if<GuiEntity::Texture>(&entity.value))
+        return render_texture_entity(*texture, slot);
+    if (const auto* box = std::get_if<GuiEntity::Checkbox>(&entity.value))
+        return render_checkbox_entity(*box, slot);
+    if (const auto* slider = std::get_if<GuiEntity::Slider>(&entity.value))
+        return render_slider_entity(*slider, slot);
+    if (const auto* tile = std::get_if<GuiEntity::Item>(&entity.value))
+        return render_item_tile(*tile, slot.live, reverse, measure_only, x, y);
+    return render_button_entity(std::get<GuiEntity::Button>(entity.value), slot);
+}
 
-    if (const auto* text = std::get_if<GuiText>(&entity.value)) {
-        const Vector2 size = get_text_size(text->text, text->font);
-        const float w = text->width > 0.0f ? text->width : size.x + text->padding[1] + text->padding[2];
-        const float bx = box_x(x, w, reverse);
-        const bool hovered = inside(bx, y, w, r, mouse);
-        GuiDraw draw{pointer_result(hovered), signed_advance(w, reverse)};
-        if (measure_only) {
-            return draw;
-        }
-        const Color color = hovered && live ? text->hover_color : text->color;
-        if (text->align == kAlignLeft) {
-            render_text(text->font, text->text, color, bx, y + r / 2.0f - size.y / 2.0f);
-        } else if (text->align == kAlignRight) {
-            render_text_right(text->font, Rect{bx, y, w, r}, text->text, color);
-        } else {
-            render_text(text->font, text->text, color, bx + w / 2.0f - size.x / 2.0f,
-                        y + r / 2.0f - size.y / 2.0f);
-        }
+GuiDraw RlBackend::render_text_entity(const GuiText& text, const GuiSlot& slot) {
+    const auto [live, reverse, measure_only, x, y, r] = slot;
+    const Vector2 mouse = GetMousePosition();
+    const Vector2 size = get_text_size(text.text, text.font);
+    const float w = text.width > 0.0f ? text.width : size.x + text.padding[1] + text.padding[2];
+    const float bx = box_x(x, w, reverse);
+    const bool hovered = inside(bx, y, w, r, mouse);
+    GuiDraw draw{pointer_result(hovered), signed_advance(w, reverse)};
+    if (measure_only) {
         return draw;
     }
-
-    if (const auto* texture = std::get_if<GuiEntity::Texture>(&entity.value)) {
-        const float hw = texture->size.x + texture->padding[1] + texture->padding[2];
-        const float advance = signed_advance(texture->size.x, reverse);
-        if (measure_only) {
-            return GuiDraw{GuiResult{}, advance};
-        }
-        const float hx = box_x(x, hw, reverse);
-        const Texture2D tex = get_static_tex(texture->name);
-        render_tex(tex,
-                   Rect{hx + hw / 2.0f - texture->size.x / 2.0f, y + r / 2.0f - texture->size.y / 2.0f,
-                        texture->size.x, texture->size.y},
-                   Point{}, false, 0.0f);
-        return GuiDraw{pointer_result(inside(hx, y, hw, r, mouse)), advance};
+    const Color color = hovered && live ? text.hover_color : text.color;
+    if (text.align == kAlignLeft) {
+        render_text(text.font, text.text, color, bx, y + r / 2.0f - size.y / 2.0f);
+    } else if (text.align == kAlignRight) {
+        render_text_right(text.font, Rect{bx, y, w, r}, text.text, color);
+    } else {
+        render_text(text.font, text.text, color, bx + w / 2.0f - size.x / 2.0f, y + r / 2.0f - size.y / 2.0f);
     }
+    return draw;
+}
 
-    if (const auto* box = std::get_if<GuiEntity::Checkbox>(&entity.value)) {
-        const float advance = signed_advance(box->size.x, reverse);
-        const auto [entry, created] = checkboxes.try_emplace(box->id, box->default_value);
-        if (measure_only) {
-            return GuiDraw{GuiResult{}, advance};
-        }
-        const float bx = box_x(x, box->size.x, reverse);
-        const float by = y + r / 2.0f - box->size.y / 2.0f;
-        const bool hovered = inside(bx, by, box->size.x, box->size.y, mouse);
-        DrawRectangleLinesEx(rl_rect(bx, by, box->size.x, box->size.y), 8.0f,
-                             hovered ? box->hover_border : box->border);
-        GuiResult result;
-        if (hovered && IsMouseButtonPressed(0)) {
-            const bool flipped = !entry->second;
-            gui_checkbox_set(box->id, flipped);
-            result = GuiResult{GuiResult::CheckboxToggled{flipped}};
-        }
-        if (checkboxes[box->id]) {
-            DrawRectangleRec(rl_rect(bx + box->size.x / 2.0f - box->mark_size.x / 2.0f,
-                                     by + box->size.y / 2.0f - box->mark_size.y / 2.0f, box->mark_size.x,
-                                     box->mark_size.y),
-                             box->mark);
-        }
-        return GuiDraw{std::move(result), advance};
+GuiDraw RlBackend::render_texture_entity(const GuiEntity::Texture& texture, const GuiSlot& slot) {
+    const auto [live, reverse, measure_only, x, y, r] = slot;
+    const float hw = texture.size.x + texture.padding[1] + texture.padding[2];
+    const float advance = signed_advance(texture.size.x, reverse);
+    if (measure_only) {
+        return GuiDraw{GuiResult{}, advance};
     }
+    const float hx = box_x(x, hw, reverse);
+    const Texture2D tex = get_static_tex(texture.name);
+    render_tex(tex,
+               Rect{hx + hw / 2.0f - texture.size.x / 2.0f, y + r / 2.0f - texture.size.y / 2.0f,
+                    texture.size.x, texture.size.y},
+               Point{}, false, 0.0f);
+    return GuiDraw{pointer_result(inside(hx, y, hw, r, GetMousePosition())), advance};
+}
 
-    if (const auto* slider = std::get_if<GuiEntity::Slider>(&entity.value)) {
-        const float advance = signed_advance(slider->track_width, reverse);
-        if (!sliders.contains(slider->id)) {
-            gui_slider_set(slider->id, false, slider->default_value);
-        }
-        if (measure_only) {
-            return GuiDraw{GuiResult{}, advance};
-        }
-        const SliderState start = sliders[slider->id];
-        const float sx = box_x(x, slider->track_width, reverse);
-        const float ty = y + r / 2.0f - slider->track_height / 2.0f;
-        DrawRectangleRec(rl_rect(sx, ty, slider->track_width, slider->track_height), kTrackBackground);
-        DrawRectangleRec(rl_rect(sx, ty + slider->track_height / 2.0f - slider->bar_height / 2.0f,
-                                 slider->track_width, slider->bar_height),
-                         slider->bar);
-        GuiResult result;
+GuiDraw RlBackend::render_checkbox_entity(const GuiEntity::Checkbox& box, const GuiSlot& slot) {
+    const auto [live, reverse, measure_only, x, y, r] = slot;
+    const float advance = signed_advance(box.size.x, reverse);
+    const auto [entry, created] = checkboxes.try_emplace(box.id, box.default_value);
+    if (measure_only) {
+        return GuiDraw{GuiResult{}, advance};
+    }
+    const float bx = box_x(x, box.size.x, reverse);
+    const float by = y + r / 2.0f - box.size.y / 2.0f;
+    const bool hovered = inside(bx, by, box.size.x, box.size.y, GetMousePosition());
+    DrawRectangleLinesEx(rl_rect(bx, by, box.size.x, box.size.y), 8.0f,
+                         hovered ? box.hover_border : box.border);
+    GuiResult result;
+    if (hovered && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        const bool flipped = !entry->second;
+        gui_checkbox_set(box.id, flipped);
+        result = GuiResult{GuiResult::CheckboxToggled{flipped}};
+    }
+    if (checkboxes[box.id]) {
+        DrawRectangleRec(
+            rl_rect(bx + box.size.x / 2.0f - box.mark_size.x / 2.0f,
+                    by + box.size.y / 2.0f - box.mark_size.y / 2.0f, box.mark_size.x, box.mark_size.y),
+            box.mark);
+    }
+    return GuiDraw{std::move(result), advance};
+}
+
+GuiDraw RlBackend::render_slider_entity(const GuiEntity::Slider& slider, const GuiSlot& slot) {
+    const auto [live, reverse, measure_only, x, y, r] = slot;
+    const float advance = signed_advance(slider.track_width, reverse);
+    if (!sliders.contains(slider.id)) {
+        gui_slider_set(slider.id, false, slider.default_value);
+    }
+    if (measure_only) {
+        return GuiDraw{GuiResult{}, advance};
+    }
+    const Vector2 mouse = GetMousePosition();
+    const SliderState start = sliders[slider.id];
+    const float sx = box_x(x, slider.track_width, reverse);
+    const float ty = y + r / 2.0f - slider.track_height / 2.0f;
+    DrawRectangleRec(rl_rect(sx, ty, slider.track_width, slider.track_height), kTrackBackground);
+    DrawRectangleRec(rl_rect(sx, ty + slider.track_height / 2.0f - slider.bar_height / 2.0f,
+                             slider.track_width, slider.bar_height),
+                     slider.bar);
+    GuiResult result;
+    if (start.dragging) {
+        const float width = slider.track_width > 0.0f ? slider.track_width : 1.0f;
+        const float value = gui_slider_set(slider.id, true, (mouse.x - sx) / width);
+        result = GuiResult{GuiResult::SliderMoved{value}};
+    }
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
+        // The drag ends where the knob was shown; that is the value it reports.
+        gui_slider_set(slider.id, false, start.value);
         if (start.dragging) {
-            const float width = slider->track_width > 0.0f ? slider->track_width : 1.0f;
-            const float value = gui_slider_set(slider->id, true, (mouse.x - sx) / width);
-            result = GuiResult{GuiResult::SliderMoved{value}};
+            result = GuiResult{GuiResult::SliderMoved{start.value}};
         }
-        if (IsMouseButtonReleased(0)) {
-            // The drag ends where the knob was shown; that is the value it reports.
-            gui_slider_set(slider->id, false, start.value);
-            if (start.dragging) {
-                result = GuiResult{GuiResult::SliderMoved{start.value}};
-            }
-        }
-        const float kx = start.value * slider->track_width + sx - slider->knob_width / 2.0f;
-        const bool on_knob = inside(kx, ty, slider->knob_width, slider->track_height, mouse);
-        DrawRectangleRec(rl_rect(kx, ty, slider->knob_width, slider->track_height),
-                         on_knob ? slider->knob_hover : slider->knob);
-        if (on_knob && IsMouseButtonPressed(0)) {
-            sliders[slider->id].dragging = true;
-        }
-        return GuiDraw{std::move(result), advance};
     }
-
-    if (const auto* tile = std::get_if<GuiEntity::Item>(&entity.value)) {
-        return render_item_tile(*tile, live, reverse, measure_only, x, y);
+    const float kx = start.value * slider.track_width + sx - slider.knob_width / 2.0f;
+    const bool on_knob = inside(kx, ty, slider.knob_width, slider.track_height, mouse);
+    DrawRectangleRec(rl_rect(kx, ty, slider.knob_width, slider.track_height),
+                     on_knob ? slider.knob_hover : slider.knob);
+    if (on_knob && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        sliders[slider.id].dragging = true;
     }
+    return GuiDraw{std::move(result), advance};
+}
 
-    const auto& button = std::get<GuiEntity::Button>(entity.value);
+GuiDraw RlBackend::render_button_entity(const GuiEntity::Button& button, const GuiSlot& slot) {
+    const auto [live, reverse, measure_only, x, y, r] = slot;
     std::vector<GuiEntity> content;
     if (button.tile) {
         content.push_back(GuiEntity{*button.tile});
@@ -278,17 +280,17 @@ GuiDraw RlBackend::gui_render_entity(const GuiEntity& entity, bool reverse, bool
         return GuiDraw{GuiResult{}, advance};
     }
     const float bx = box_x(x, w, reverse);
-    const bool hovered = live && inside(bx, y, w, r, mouse);
+    const bool hovered = live && inside(bx, y, w, r, GetMousePosition());
     Color bg = button.background;
     float fy = y;
     GuiResult result;
     if (hovered) {
         mouse_over_gui = true;
         bg = button.hover_background;
-        if (IsMouseButtonDown(0)) {
+        if (IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
             fy += kPressDepth;
         }
-        if (IsMouseButtonPressed(0)) {
+        if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
             play_sound("gui_click", 1.0f);
             result = GuiResult{GuiResult::Click{}};
         }

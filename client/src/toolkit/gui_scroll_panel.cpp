@@ -12,10 +12,6 @@ namespace {
 // Scroll distance of one wheel notch.
 constexpr float kWheelStep = 80.0f;
 
-bool inside(Rect r, Vector2 p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
-
 }  // namespace
 
 std::tuple<Point, Rect, ScrollPanelResult> RlBackend::gui_render_scroll_panel(
@@ -35,13 +31,13 @@ std::tuple<Point, Rect, ScrollPanelResult> RlBackend::gui_render_scroll_panel(
         }
         Rect moved = found->second.bounds;
         moved.y += own_scroll_y;
-        over_child = over_child || inside(moved, mouse);
+        over_child = over_child || moved.contains(mouse.x, mouse.y);
     }
 
     auto [entry, created] = scroll_panels.try_emplace(id, ScrollPanelState{bounds, content, Rect{}, Point{}});
     ScrollPanelState& state = entry->second;
     Point scroll = state.scroll;
-    if (inside(bounds, mouse) && !over_child) {
+    if (bounds.contains(mouse.x, mouse.y) && !over_child) {
         scroll.y += wheel * kWheelStep;
     }
     Rect view{};

@@ -5,23 +5,17 @@
 #include <chrono>     // held Backspace
 #include <cstring>    // strlen
 
+#include "lib/utf8.hpp"            // pastes
+#include "toolkit/color.hpp"       // ink
 #include "toolkit/rl_backend.hpp"  // the operation defined here
 
 namespace quillfen {
 
 namespace {
 
-constexpr int kKeyLeftCtrl = 341;
-constexpr int kKeyLeftSuper = 343;
-constexpr int kKeyV = 86;
-constexpr int kKeyEscape = 256;
-constexpr int kKeyBackspace = 259;
-constexpr int kKeyEnter = 257;
-constexpr int kKeyKpEnter = 335;
 constexpr auto kRepeatAfter = std::chrono::milliseconds(200);
 constexpr Color kField{255, 255, 255, 255};
 constexpr Color kFocusedBorder{57, 57, 66, 255};
-constexpr Color kInk{43, 42, 40, 255};
 constexpr Color kCaret{0, 0, 0, 255};
 constexpr Color kHint{193, 208, 232, 255};
 constexpr std::string_view kFont = "play-30";
@@ -31,46 +25,6 @@ bool continuation(unsigned char byte) {
 }
 
 }  // namespace
-
-bool valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t value = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xe0) == 0xc0) {
-            extra = 1;
-            value = lead & 0x1f;
-        } else if ((lead & 0xf0) == 0xe0) {
-            extra = 2;
-            value = lead & 0x0f;
-        } else if ((lead & 0xf8) == 0xf0) {
-            extra = 3;
-            value = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= extra) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (!continuation(byte)) {
-                return false;
-            }
-            value = (value << 6) | (byte & 0x3f);
-        }
-        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-        if (value < kShortest[extra] || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
 
 std::optional<std::string> paste_text(const char* clipboard) {
     if (clipboard == nullptr) {
@@ -134,19 +88,18 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
     TextInputState& state = entry->second;
 
     const Vector2 mouse = GetMousePosition();
-    const auto held = held_keys.find(kKeyBackspace);
+    const auto held = held_keys.find(KEY_BACKSPACE);
     const bool repeat =
         held != held_keys.end() && std::chrono::system_clock::now() - held->second > kRepeatAfter;
-    const bool ctrl = IsKeyDown(kKeyLeftCtrl);
-    const bool clear = ctrl && IsKeyPressed(kKeyBackspace);
-    const bool paste = (IsKeyDown(kKeyLeftSuper) || ctrl) && IsKeyPressed(kKeyV);
-    const bool escape = IsKeyPressed(kKeyEscape);
-    const bool backspace = IsKeyPressed(kKeyBackspace);
-    const bool enter = IsKeyPressed(kKeyKpEnter) || IsKeyPressed(kKeyEnter);
+    const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL);
+    const bool clear = ctrl && IsKeyPressed(KEY_BACKSPACE);
+    const bool paste = (IsKeyDown(KEY_LEFT_SUPER) || ctrl) && IsKeyPressed(KEY_V);
+    const bool escape = IsKeyPressed(KEY_ESCAPE);
+    const bool backspace = IsKeyPressed(KEY_BACKSPACE);
+    const bool enter = IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_ENTER);
 
-    if (IsMouseButtonPressed(0)) {
-        state.focused = mouse.x >= rect.x && mouse.x <= rect.x + rect.width && mouse.y >= rect.y &&
-                        mouse.y <= rect.y + rect.height;
+    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        state.focused = rect.contains(mouse.x, mouse.y);
     }
 
     bool changed = false;

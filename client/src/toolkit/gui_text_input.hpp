@@ -18,9 +18,6 @@ namespace quillfen {
 // A paste replaces the text only when shorter than this many bytes.
 inline constexpr std::size_t kPasteLimit = 128;
 
-// True when text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool valid_utf8(std::string_view text);
-
 // The clipboard text a paste uses: none for a missing (NULL) clipboard, a text of
 // kPasteLimit bytes or more, or one that is not valid UTF-8.
 std::optional<std::string> paste_text(const char* clipboard);

@@ -3,7 +3,6 @@
 #include <sstream>  // thread ids in the diagnostic
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"  // QF_EXPECT
 
 namespace quillfen {
 

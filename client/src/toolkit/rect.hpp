@@ -26,6 +26,11 @@ struct Rect {
     // A point in the 250-pixel band just outside one randomly chosen edge; the left and
     // right bands reach 250 pixels past the corners, the top and bottom ones do not.
     Point random_outside() const;
+
+    // True when (px, py) lies in the rectangle, its edges included.
+    bool contains(float px, float py) const {
+        return px >= x && px <= x + width && py >= y && py <= y + height;
+    }
 };
 
 // Width of the band random_outside draws from.

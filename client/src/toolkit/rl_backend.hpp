@@ -289,6 +289,22 @@ struct RlBackend {
     // Starts a frame's drawing: counts the frame, and recounts gui_layer.
     void gui_begin_frame();
 
+    // Where gui_render_entity draws one element: whether it reacts to the mouse, the layout
+    // direction, measure or draw, the cursor and the row height.
+    struct GuiSlot {
+        bool live = false;
+        bool reverse = false;
+        bool measure_only = false;
+        float x = 0.0f;
+        float y = 0.0f;
+        float row_height = 0.0f;
+    };
+    // One element kind each (the parts of gui_render_entity, gui.cpp).
+    GuiDraw render_text_entity(const GuiText& text, const GuiSlot& slot);
+    GuiDraw render_texture_entity(const GuiEntity::Texture& texture, const GuiSlot& slot);
+    GuiDraw render_checkbox_entity(const GuiEntity::Checkbox& box, const GuiSlot& slot);
+    GuiDraw render_slider_entity(const GuiEntity::Slider& slider, const GuiSlot& slot);
+    GuiDraw render_button_entity(const GuiEntity::Button& button, const GuiSlot& slot);
     // Draws a craft-item tile (a part of gui_render_entity).
     GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,
                              float y);

@@ -16,10 +16,6 @@ constexpr Color kThumb{131, 131, 131, 255};
 constexpr Color kThumbHover{91, 178, 217, 255};
 constexpr Color kThumbPressed{4, 146, 199, 255};
 
-bool inside(Rect r, Vector2 p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
-
 Rectangle to_rl(Rect r) {
     return Rectangle{r.x, r.y, r.width, r.height};
 }
@@ -98,10 +94,10 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
     const float view_w = layout.horizontal ? room_x : layout.view.width;
     const float view_h = layout.vertical ? room_y : layout.view.height;
 
-    if (IsMouseButtonPressed(0)) {
-        if (layout.vertical && inside(layout.vertical_bar, mouse)) {
+    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        if (layout.vertical && layout.vertical_bar.contains(mouse.x, mouse.y)) {
             drag = ScrollThumbDrag{true, true, layout.vertical_bar};
-        } else if (layout.horizontal && inside(layout.horizontal_bar, mouse)) {
+        } else if (layout.horizontal && layout.horizontal_bar.contains(mouse.x, mouse.y)) {
             drag = ScrollThumbDrag{true, false, layout.horizontal_bar};
         }
     }
@@ -116,7 +112,7 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
             scroll.x = dragged_offset(layout.horizontal_bar, false, content.width, view_w,
                                       layout.max_offset.x, mouse);
         }
-        if (!IsMouseButtonDown(0)) {
+        if (!IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
             drag = ScrollThumbDrag{};
         }
     }
@@ -126,11 +122,11 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
     DrawRectangleRec(to_rl(bounds), kBackground);
     if (layout.horizontal) {
         const Rect thumb = scroll_thumb(layout.horizontal_bar, false, content.width, view_w, scroll.x);
-        draw_bar(layout.horizontal_bar, thumb, inside(thumb, mouse), ours && !drag.vertical);
+        draw_bar(layout.horizontal_bar, thumb, thumb.contains(mouse.x, mouse.y), ours && !drag.vertical);
     }
     if (layout.vertical) {
         const Rect thumb = scroll_thumb(layout.vertical_bar, true, content.height, view_h, scroll.y);
-        draw_bar(layout.vertical_bar, thumb, inside(thumb, mouse), ours && drag.vertical);
+        draw_bar(layout.vertical_bar, thumb, thumb.contains(mouse.x, mouse.y), ours && drag.vertical);
     }
     if (layout.horizontal && layout.vertical) {
         DrawRectangleRec(
@@ -140,7 +136,7 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
     if (ours) {
         return ScrollPanelResult::Dragging;
     }
-    return inside(bounds, mouse) ? ScrollPanelResult::Hovered : ScrollPanelResult::Idle;
+    return bounds.contains(mouse.x, mouse.y) ? ScrollPanelResult::Hovered : ScrollPanelResult::Idle;
 }
 
 }  // namespace quillfen

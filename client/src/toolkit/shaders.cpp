@@ -4,7 +4,6 @@
 #include <rlgl.h>    // the default shader id
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"                  // QF_EXPECT
 #include "lib/log.hpp"                    // trace records
 #include "toolkit/builtin_resources.hpp"  // the shader texts
 #include "toolkit/rl_backend.hpp"         // the shaders map

@@ -3,7 +3,6 @@
 #include <cmath>  // rotation
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"           // QF_EXPECT
 #include "lib/log.hpp"             // the missing-typeface warning
 #include "toolkit/clip_stack.hpp"  // culling
 #include "toolkit/rl_backend.hpp"  // the operations defined here

@@ -4,13 +4,13 @@
 #include <utility>  // move
 
 #include "lib/expect.hpp"          // broken calls
+#include "toolkit/color.hpp"       // ink
 #include "toolkit/rl_backend.hpp"  // the operations defined here
 
 namespace quillfen {
 
 namespace {
 
-constexpr int kKeyEscape = 256;
 constexpr float kStrip = 8.0f;
 constexpr Color kBodyTopLeft{192, 185, 168, 255};
 constexpr Color kBodyBottomLeft{241, 234, 214, 255};
@@ -19,12 +19,7 @@ constexpr Color kBodyTopRight{243, 236, 219, 255};
 constexpr Color kDark{57, 57, 66, 255};
 constexpr Color kLight{240, 232, 210, 255};
 constexpr Color kTabBand{192, 129, 55, 255};
-constexpr Color kTitleInk{43, 42, 40, 255};
 constexpr float kMinimizedUntitled = 100.0f;
-
-bool inside(Rect r, Vector2 p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
 
 Rectangle rl_rect(float x, float y, float w, float h) {
     return Rectangle{x, y, w, h};
@@ -176,7 +171,7 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
     const float y = d.y;
     const float w = d.width;
     const float h = d.height;
-    if (inside(d, mouse)) {
+    if (d.contains(mouse.x, mouse.y)) {
         mouse_over_gui = true;
     }
     const auto sheet = static_textures.find("gui");
@@ -213,26 +208,26 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
             window.rect.x = mouse.x - window.drag_offset.x;
             window.rect.y = mouse.y - window.drag_offset.y + kWindowTabHeight;
         }
-        if (IsMouseButtonReleased(0)) {
+        if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
             window.dragging = false;
             window.drag_offset = Point{};
         }
-        if (inside(*frame.tab, mouse)) {
+        if (frame.tab->contains(mouse.x, mouse.y)) {
             mouse_over_gui = true;
-            if (IsMouseButtonPressed(0)) {
+            if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
                 window.dragging = true;
                 window.drag_offset = Point{mouse.x - x, mouse.y - (y - kWindowTabHeight)};
             }
         }
         if (window.title) {
             const Vector2 size = get_text_size(*window.title, kWindowTitleFont);
-            render_text(kWindowTitleFont, *window.title, kTitleInk, x + u / 2.0f - size.x / 2.0f,
+            render_text(kWindowTitleFont, *window.title, kInk, x + u / 2.0f - size.x / 2.0f,
                         y - kWindowTabHeight + 20.0f - size.y / 2.0f);
         }
     }
 
     const auto button = [&](const Rect& r, float cell) {
-        const bool over = inside(r, mouse);
+        const bool over = r.contains(mouse.x, mouse.y);
         if (over) {
             mouse_over_gui = true;
             use_shader("select");
@@ -241,7 +236,7 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
         if (over) {
             EndShaderMode();
         }
-        return over && IsMouseButtonPressed(0);
+        return over && IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     };
     if (frame.minimize && button(*frame.minimize, window.minimized ? 96.0f : 80.0f)) {
         const bool minimizing = !window.minimized;
@@ -269,7 +264,7 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
     }
 
     const bool still_there = windows.contains(id);
-    if (close_pressed || (closable && IsKeyPressed(kKeyEscape)) || !still_there) {
+    if (close_pressed || (closable && IsKeyPressed(KEY_ESCAPE)) || !still_there) {
         gui_close_window(id);
         return WindowDraw{d, true};
     }

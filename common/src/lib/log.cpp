@@ -1,5 +1,7 @@
 #include "lib/log.hpp"
 
+#include "lib/utf8.hpp"  // values read from the environment
+
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -31,44 +33,6 @@ Sink& sink() {
 constexpr std::array<std::string_view, 6> kNames{"off", "error", "warn", "info", "debug", "trace"};
 constexpr std::array<std::string_view, 6> kLabels{"OFF  ", "ERROR", "WARN ", "INFO ", "DEBUG", "TRACE"};
 
-bool is_valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const bool overlong =
-            (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<Level> parse_level(std::string_view text) {
@@ -91,7 +55,7 @@ std::optional<Level> parse_level(std::string_view text) {
 
 std::optional<Level> level_from_environment() {
     const char* value = std::getenv("LOG_LEVEL");
-    if (value == nullptr || !is_valid_utf8(value))
+    if (value == nullptr || !valid_utf8(value))
         return Level::Info;
     return parse_level(value);
 }

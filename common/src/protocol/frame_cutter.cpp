@@ -35,7 +35,7 @@ Cut FrameCutter::next() {
 
     const auto body = pending.subspan(kFrameHeaderSize, static_cast<std::size_t>(length));
     read_ += kFrameHeaderSize + body.size();
-    return Frame{body, split_frame_body(body)};
+    return Frame{body};
 }
 
 void FrameCutter::reset() {

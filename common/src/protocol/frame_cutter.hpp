@@ -13,10 +13,10 @@
 // the caller drains next() after every feed().
 //
 // The connection's reader hands each Frame's body to the packet codec (BinCode::decode),
-// which splits it with split_frame_body() and decodes each range; Frame::packets holds
-// the same split for callers that work on ranges directly. On Oversized the reader logs
-// and drops the connection; a new connection starts with reset().
-// Depends on: protocol/frame_body (splitting a body into packets).
+// which takes its packets one at a time; a caller that works on the packets' ranges
+// splits the body itself with split_frame_body() (protocol/frame_body). On Oversized the
+// reader logs and drops the connection; a new connection starts with reset().
+// Depends on: protocol/frame_layout (the header and the body limit).
 #pragma once
 
 #include <cstddef>   // sizes and offsets
@@ -26,7 +26,6 @@
 #include <variant>   // the outcomes of next()
 #include <vector>    // the stream buffer
 
-#include "protocol/frame_body.hpp"    // SplitBody
 #include "protocol/frame_layout.hpp"  // kMaxFrameBody
 
 namespace quillfen::protocol {
@@ -42,7 +41,6 @@ struct NeedMore {};
 // and stay valid until the next feed() or reset().
 struct Frame {
     std::span<const std::uint8_t> body;  // the L bytes after the header
-    SplitBody packets;                   // its packets' ranges, or why the body is malformed
 };
 
 // The header announces a body larger than the limit; the connection must be dropped.

@@ -18,7 +18,6 @@ TEST(GuiLang, IndexesAndNames) {
     for (const auto& [lang, index, name] : cases) {
         EXPECT_EQ(wire::encode(lang), Bytes{index});
         EXPECT_EQ(wire::to_text(lang), name);
-        EXPECT_EQ(gui_lang_name(lang), name);
     }
     EXPECT_EQ(wire::decode<GuiLang>(Bytes{4}).error(),
               (wire::WireError{wire::UnexpectedVariant{"GuiLang", 0, 3, 4}}));

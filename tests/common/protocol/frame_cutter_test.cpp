@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame_bytes.hpp"
+#include "protocol/frame_body.hpp"
 
 namespace quillfen::protocol {
 namespace {
@@ -25,11 +26,12 @@ constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 // for a malformed body, "oversized(L)" for a header above the limit.
 std::string describe(const Cut& cut) {
     if (const auto* f = std::get_if<Frame>(&cut)) {
-        if (const auto* e = std::get_if<BodyError>(&f->packets)) {
+        const SplitBody packets = split_frame_body(f->body);
+        if (const auto* e = std::get_if<BodyError>(&packets)) {
             return fmt::format("bad({},{},{})", static_cast<int>(e->fault), e->packet, e->additional);
         }
         std::string out = "[";
-        for (const auto r : std::get<PacketRanges>(f->packets)) {
+        for (const auto r : std::get<PacketRanges>(packets)) {
             if (out.size() > 1)
                 out += ",";
             out += testing::hex(r);

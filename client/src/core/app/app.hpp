@@ -67,6 +67,8 @@
 
 namespace quillfen {
 
+struct RlBackend;
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -197,6 +199,25 @@ class App : public Update, public Render {
 
     // The consequences of a change from old to the current state, under the state lock.
     void apply_consequences(const AppState& old, GlobalState& current);
+
+    // The steps of update, in the order it runs them (app_update.cpp). A step given the
+    // snapshot by reference may replace it with the state it leaves.
+    void show_placeholder_loader(const GlobalState& snapshot);
+    void follow_window_size(RlBackend& backend, const GlobalState& snapshot, float dt);
+    void handle_events(RlBackend& backend);
+    void add_gained_item(RlBackend& backend, const app_event::ItemAdded& gained);
+    void add_gained_card(RlBackend& backend, const app_event::CardAdded& gained);
+    void load_announced_assets(RlBackend& backend, GlobalState& snapshot);
+    void notice_lost_connection(const GlobalState& snapshot);
+    void finish_loading(RlBackend& backend, GlobalState& snapshot);
+    void show_searching_loader(RlBackend& backend, const GlobalState& snapshot);
+    void update_active_scene(RlBackend& backend, float dt);
+    void notices_to_labels(RlBackend& backend);
+    void advance_labels(float dt);
+    void update_particles(float dt);
+    void update_effects(float dt);
+    void update_loader(float dt);
+    void handle_keys(RlBackend& backend);
 };
 
 }  // namespace quillfen

@@ -14,13 +14,13 @@
 #include "core/overlays/tooltip.hpp"
 #include "core/overlays/warning_window.hpp"
 #include "core/overlays/wooden_table.hpp"
+#include "toolkit/color.hpp"  // ink
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kLabelShadow{43, 42, 40, 255};
 constexpr Color kLoaderBackdrop{0, 0, 0, 215};
 
 // The alpha of one black layer that darkens as much as a black layer of alpha under with
@@ -59,7 +59,7 @@ void App::render() {
         const auto shown_labels = labels.lock();
         for (const auto& [id, label] : *shown_labels) {
             const std::string font = "play-" + std::to_string(label.font_size);
-            backend.render_text(font, label.text, kLabelShadow, label.pos.x + 4.0f, label.pos.y + 4.0f);
+            backend.render_text(font, label.text, kInk, label.pos.x + 4.0f, label.pos.y + 4.0f);
             backend.render_text(font, label.text, label.color, label.pos.x, label.pos.y);
         }
     }

@@ -7,12 +7,6 @@
 
 namespace quillfen {
 
-namespace {
-
-constexpr int kKeyBackspace = 259;
-
-}  // namespace
-
 void read_frame_input(RlBackend& backend) {
     using namespace std::chrono;
     backend.double_click = false;
@@ -22,10 +16,10 @@ void read_frame_input(RlBackend& backend) {
             backend.double_click = true;
         backend.last_click = system_clock::now();
     }
-    if (IsKeyPressed(kKeyBackspace))
-        backend.held_keys[kKeyBackspace] = system_clock::now();
-    if (IsKeyReleased(kKeyBackspace))
-        backend.held_keys.erase(kKeyBackspace);
+    if (IsKeyPressed(KEY_BACKSPACE))
+        backend.held_keys[KEY_BACKSPACE] = system_clock::now();
+    if (IsKeyReleased(KEY_BACKSPACE))
+        backend.held_keys.erase(KEY_BACKSPACE);
 }
 
 void reset_frame_state(RlBackend& backend) {

@@ -41,6 +41,12 @@ struct GlobalState {
     // Set when an init response arrived: the next update loads the assets bundle.
     bool load_assets = false;
 
+    // True once all four loading stages are reached.
+    bool all_stages_loaded() const {
+        return loaded_stages.contains(kStageConnected) && loaded_stages.contains(kStageInitResponse) &&
+               loaded_stages.contains(kStageAssetsLoaded) && loaded_stages.contains(kStageServerSettings);
+    }
+
     bool operator==(const GlobalState&) const = default;
 };
 

@@ -4,13 +4,13 @@
 #include <string>     // texts
 
 #include "core/overlays/scene_windows.hpp"
+#include "toolkit/color.hpp"  // ink
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kLeadersText{43, 42, 40, 255};
 constexpr Color kLeadersLine{0, 0, 0, 215};
 constexpr Color kLeadersPanel{240, 232, 210, 255};
 constexpr float kRowHeight = 50.0f;
@@ -19,12 +19,12 @@ constexpr float kInset = 16.0f;
 std::vector<GuiEntity> leader_row(std::uint32_t layer, const LeaderRow& row) {
     const auto& [place, name, value] = row;
     return {
-        RlBackend::gui_text_bold(layer, 50, std::to_string(place + 1), kLeadersText, 70.0f),
+        RlBackend::gui_text_bold(layer, 50, std::to_string(place + 1), kInk, 70.0f),
         GuiEntity{GuiEntity::Spacer{24.0f}},
         GuiEntity{GuiEntity::Texture{"medal", Point{32.0f, 32.0f}, {}}},
-        RlBackend::gui_text(layer, 30, std::to_string(value), kLeadersText, 100.0f),
+        RlBackend::gui_text(layer, 30, std::to_string(value), kInk, 100.0f),
         GuiEntity{GuiEntity::Spacer{24.0f}},
-        RlBackend::gui_text(layer, 30, name, kLeadersText, 0.0f),
+        RlBackend::gui_text(layer, 30, name, kInk, 0.0f),
     };
 }
 

@@ -3,13 +3,13 @@
 #include <string>  // the text
 
 #include "core/overlays/scene_windows.hpp"
+#include "toolkit/color.hpp"  // ink
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kWarningText{43, 42, 40, 255};
 constexpr const char* kWarningFont = "play-40";
 
 }  // namespace
@@ -29,7 +29,7 @@ bool render_warning_window(RlBackend& backend, const std::optional<std::string>&
     if (draw_backdrop)
         DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
     const WindowDraw drawn = backend.gui_render_window(id, [&](Rect window) {
-        backend.render_text(kWarningFont, text, kWarningText, window.x + window.width / 2.0f - size.x / 2.0f,
+        backend.render_text(kWarningFont, text, kInk, window.x + window.width / 2.0f - size.x / 2.0f,
                             window.y + window.height / 2.0f - size.y / 2.0f);
     });
     if (drawn.closed)

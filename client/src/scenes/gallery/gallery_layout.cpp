@@ -44,7 +44,7 @@ GalleryLayout gallery_layout(const std::vector<std::size_t>& tier_counts, float 
 }
 
 bool gallery_hit(Rect r, Point p) {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    return r.contains(p.x, p.y);
 }
 
 bool gallery_card_hit(Point centre, Point p) {

@@ -16,10 +16,8 @@ namespace quillfen {
 
 namespace {
 
-constexpr int kKeyEscape = 256;
 constexpr float kBackRowHeight = 70.0f;
 constexpr Color kPageFill{0x59, 0x99, 0x6a, 255};
-constexpr Color kHeadingInk{0x2b, 0x2a, 0x28, 255};
 constexpr Color kFootVeil{0, 0, 0, 230};
 constexpr Color kRecipeIdle{0, 0, 0, 196};
 constexpr const char* kHeadingFont = "play-50";
@@ -114,7 +112,7 @@ void WikiScene::update(float) {
             *gallery = build_gallery(catalogue);
         }
     }
-    if (IsKeyPressed(kKeyEscape))
+    if (IsKeyPressed(KEY_ESCAPE))
         app->set_main_menu();
 }
 
@@ -147,8 +145,8 @@ void WikiScene::render() {
     std::size_t t = 0;
     for (auto& [tier, entries] : *gallery) {
         const GalleryTierSpot& spot = layout.tiers[t++];
-        backend.render_text(kHeadingFont, heading_text(backend, tier, entries.size()), kHeadingInk,
-                            spot.heading.x, spot.heading.y);
+        backend.render_text(kHeadingFont, heading_text(backend, tier, entries.size()), kInk, spot.heading.x,
+                            spot.heading.y);
         for (std::size_t i = 0; i < entries.size(); ++i)
             draw_entry(backend, entries[i], spot.cards[i], live, mouse);
     }

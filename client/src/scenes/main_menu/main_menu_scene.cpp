@@ -35,15 +35,6 @@ Rect screen_rect() {
     return Rect{0.0f, 0.0f, size.x, size.y};
 }
 
-bool all_stages_loaded(const GlobalState& state) {
-    for (const std::uint8_t stage :
-         {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings}) {
-        if (!state.loaded_stages.contains(stage))
-            return false;
-    }
-    return true;
-}
-
 std::string shown_text(const RlBackend& backend, const MenuText& text) {
     return text.translate ? backend.trans(text.text) : text.text;
 }
@@ -81,7 +72,7 @@ void MainMenuScene::update(float dt) {
 }
 
 bool MainMenuScene::wall_outdated() {
-    if (cards.lock()->empty() && all_stages_loaded(services->get<App>()->get_state()))
+    if (cards.lock()->empty() && services->get<App>()->get_state().all_stages_loaded())
         return true;
     const Point held = rl().screen_size;
     return two_decimals(static_cast<float>(GetScreenWidth())) != two_decimals(held.x) ||

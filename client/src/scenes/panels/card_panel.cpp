@@ -21,7 +21,6 @@ namespace {
 constexpr Color kCardBackground{0xc0, 0x81, 0x37, 255};
 constexpr Color kRowFill{0xf0, 0xe8, 0xd2, 255};
 constexpr Color kRowFillHovered{0xf6, 0xf1, 0xe4, 255};
-constexpr Color kRowText{0x2b, 0x2a, 0x28, 255};
 constexpr Color kAttackText{0x59, 0x99, 0x6a, 255};
 constexpr Color kDebuffText{0xc2, 0x3f, 0x10, 255};
 constexpr Color kSortButton{0x1a, 0x54, 0xab, 255};
@@ -66,9 +65,8 @@ void draw_row(const RlBackend& backend, const CardGroup<Card>& group, Point orig
     const std::string name = group.card.get_name();
     const Vector2 size = backend.get_text_size(name, kRowFont);
     backend.render_text(kRowFont, name, rarity, origin.x + 48.0f, row_y + 48.0f - size.y / 2.0f);
-    centred_text(backend, "x" + std::to_string(group.count), kRowText, origin.x + 284.0f, row_y + 32.0f);
-    centred_text(backend, "T" + std::to_string(group.card.tier.value), kRowText, origin.x + 32.0f,
-                 row_y + 16.0f);
+    centred_text(backend, "x" + std::to_string(group.count), kInk, origin.x + 284.0f, row_y + 32.0f);
+    centred_text(backend, "T" + std::to_string(group.card.tier.value), kInk, origin.x + 32.0f, row_y + 16.0f);
     centred_text(backend, std::to_string(group.card.get_quality_attack()), kAttackText, origin.x + 64.0f,
                  row_y + 16.0f);
     centred_text(backend, std::to_string(group.card.get_quality_debuff()), kDebuffText, origin.x + 96.0f,

@@ -8,8 +8,7 @@
 namespace quillfen {
 
 bool contains_point(Rect rect, Point point) {
-    return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y &&
-           point.y <= rect.y + rect.height;
+    return rect.contains(point.x, point.y);
 }
 
 float item_panel_content_height(std::size_t stacks, float height) {
