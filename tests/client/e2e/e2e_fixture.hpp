@@ -12,15 +12,19 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -216,6 +220,18 @@ class TestServer {
         return n;
     }
     std::string records() const { return file_text(record_); }
+    // How many recorded lines contain every one of the texts.
+    std::size_t count_containing(std::initializer_list<std::string_view> texts) const {
+        std::istringstream lines(records());
+        std::size_t n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            bool all = true;
+            for (std::string_view t : texts)
+                all = all && line.find(t) != std::string::npos;
+            n += all ? 1 : 0;
+        }
+        return n;
+    }
 
   private:
     fs::path record_;
@@ -251,23 +267,26 @@ struct Shot {
 // The client, started against the server on the display.
 class Client {
   public:
-    // env: extra environment variables of the client (name, value).
+    // env: extra environment variables of the client (name, value); args: its arguments after
+    // server_addr (the test server's player and key unless given).
     Client(const ScratchDir& dir, const OwnDisplay& display, const std::string& server,
-           const std::vector<std::pair<std::string, std::string>>& env = {})
+           const std::vector<std::pair<std::string, std::string>>& env = {},
+           const std::vector<std::string>& args = {"pid=tester", "key=tester-key"})
         : display_(display), bin_(dir / "bin"), work_(dir / "work"), shot_file_(dir / "shot.rgb") {
         fs::create_directories(bin_);
         fs::create_directories(work_);
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
         fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
         const std::string display_name = display.name();
-        process_.start(
-            {(bin_ / "quillfen").string(), "server_addr=" + server, "pid=tester", "key=tester-key"}, [&] {
-                ::setenv("DISPLAY", display_name.c_str(), 1);
-                for (const auto& [name, value] : env)
-                    ::setenv(name.c_str(), value.c_str(), 1);
-                if (::chdir(work_.c_str()) != 0)
-                    ::_exit(127);
-            });
+        std::vector<std::string> argv{(bin_ / "quillfen").string(), "server_addr=" + server};
+        argv.insert(argv.end(), args.begin(), args.end());
+        process_.start(argv, [&] {
+            ::setenv("DISPLAY", display_name.c_str(), 1);
+            for (const auto& [name, value] : env)
+                ::setenv(name.c_str(), value.c_str(), 1);
+            if (::chdir(work_.c_str()) != 0)
+                ::_exit(127);
+        });
         const std::string found = display_.run("timeout 30 xdotool search --sync --name '^Quillfen$'");
         if (!found.empty())
             window_ = std::stoul(found);
@@ -297,7 +316,8 @@ class Client {
     void move(Point at) const {
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(at));
     }
-    // A press at from, the pointer carried to to in steps while the button is down, a release.
+    // A press at from (held a frame there, so that what lies under it is picked), the pointer
+    // carried to to in steps while the button is down, a release.
     void drag(Point from, Point to) const {
         std::string steps;
         for (int i = 1; i <= 4; ++i) {
@@ -305,7 +325,7 @@ class Client {
             steps += " mousemove --window " + window_id() + " " + coords(p) + " sleep 0.1";
         }
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(from) +
-                     " sleep 0.1 mousedown 1" + steps + " sleep 0.15 mouseup 1");
+                     " sleep 0.1 mousedown 1 sleep 0.15" + steps + " sleep 0.15 mouseup 1");
     }
     // A key held long enough for a frame to see it, with the pointer resting at (x, y).
     void key_at(Point at, const std::string& name) const {
@@ -326,6 +346,15 @@ class Client {
     void save(const fs::path& png) const {
         fs::create_directories(png.parent_path());
         display_.run("import -window " + window_id() + " " + png.string());
+    }
+    // The window as "<name>.png" in the test's directory, and in QUILLFEN_E2E_SHOTS when set.
+    void keep_shot(const std::string& name) const {
+        const fs::path file = shot_file_.parent_path() / (name + ".png");
+        save(file);
+        if (const char* keep = std::getenv("QUILLFEN_E2E_SHOTS")) {
+            fs::create_directories(keep);
+            fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
+        }
     }
     // Presses the row of the list shown in the state.
     void press(const AppState& state, std::size_t row) const {
@@ -376,8 +405,14 @@ inline bool shows_searching(const Shot& shot) {
 
 // A running menu: display, server and client, logged in and showing the main menu.
 struct Session {
-    explicit Session(const std::optional<std::string>& scenario = std::nullopt)
-        : server(dir, scenario), client(dir, display, server.address()) {}
+    // env and args as the client's (Client).
+    explicit Session(const std::optional<std::string>& scenario = std::nullopt,
+                     const std::vector<std::pair<std::string, std::string>>& env = {},
+                     const std::vector<std::string>& args = {"pid=tester", "key=tester-key"})
+        : server(dir, scenario), client(dir, display, server.address(), env, args) {}
+
+    // True when the display, the server and the client's window are all up.
+    bool ready() const { return !display.name().empty() && !server.address().empty() && client.has_window(); }
 
     // Waits for the state's list; false (with the reason logged) when it does not come.
     bool wait_list(const AppState& state, std::chrono::milliseconds limit = 15s) {

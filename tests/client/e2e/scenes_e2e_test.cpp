@@ -3,19 +3,17 @@
 // scene's own layout puts its controls; screenshots and the server's record show the result.
 #include <gtest/gtest.h>
 
-#include "scenes_fixture.hpp"
+#include "e2e/e2e_fixture.hpp"
 #include "scenes/gallery/gallery_layout.hpp"
 #include "scenes/login/login_layout.hpp"
-#include "scenes/main_menu/menu_layout.hpp"
 #include "scenes/options/options_rows.hpp"
+#include "wire/text_form.hpp"
 
 namespace quillfen {
 namespace {
 
-using namespace app_state;
-using namespace test;
+using namespace e2e;
 
-constexpr std::uint64_t kOnline = 42;
 constexpr Point kScreen{kWindowWidth, kWindowHeight};
 // The main menu's rows of the gallery and the options.
 constexpr std::size_t kGalleryRow = 4;
@@ -34,62 +32,11 @@ bool blue_ish(int r, int /*g*/, int b) {
     return b > 140 && b > r + 80;
 }
 
-// True when the shot shows the main menu's buttons.
-bool shows_main_menu(const Shot& shot) {
-    for (const MenuRow& row : menu_layout(MainMenu{}, kOnline)) {
-        if (shot.white(Rect{row.button_at.x, row.button_at.y + 10.0f, 60.0f, 50.0f}) < 15)
-            return false;
-    }
-    return true;
-}
-
-// Saves the window as a PNG beside the test's files, and in QUILLFEN_E2E_SHOTS when set.
-void keep_shot(const OwnDisplay& display, const Client& client, const ScratchDir& dir,
-               const std::string& name) {
-    const std::string file = (dir / (name + ".png")).string();
-    display.run("import -window " + std::to_string(client.window()) + " " + file);
-    if (const char* keep = std::getenv("QUILLFEN_E2E_SHOTS"))
-        fs::copy_file(file, fs::path(keep) / (name + ".png"), fs::copy_options::overwrite_existing);
-}
-
-// Lines of the server's record that contain every one of the texts.
-std::size_t recorded(const TestServer& server, std::initializer_list<const char*> texts) {
-    std::istringstream lines(server.records());
-    std::size_t n = 0;
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const char* t : texts)
-            all = all && line.find(t) != std::string::npos;
-        n += all ? 1 : 0;
-    }
-    return n;
-}
-
-struct ScenesRun {
-    explicit ScenesRun(const std::optional<std::string>& scenario = std::nullopt,
-                 const std::vector<std::string>& args = {"pid=tester", "key=tester-key"},
-                 const std::vector<std::pair<std::string, std::string>>& env = {})
-        : server(dir, scenario), client(dir, display, server.address(), args, env) {}
-
-    bool ready() const { return !display.name().empty() && !server.address().empty() && client.has_window(); }
-    bool at_main_menu(std::chrono::milliseconds limit = 40s) {
-        return eventually([&] { return shows_main_menu(client.shot()); }, limit);
-    }
-    void press_menu(std::size_t row) {
-        client.click(menu_click_point(menu_layout(MainMenu{}, kOnline).at(row)));
-    }
-
-    ScratchDir dir;
-    OwnDisplay display;
-    TestServer server;
-    Client client;
-};
-
 TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
-    ScenesRun run;
+    Session run;
     ASSERT_TRUE(run.ready()) << run.client.log();
-    ASSERT_TRUE(run.at_main_menu()) << run.client.log();
-    run.press_menu(kGalleryRow);
+    ASSERT_TRUE(run.wait_list(MainMenu{}, 40s)) << run.client.log();
+    run.client.press(MainMenu{}, kGalleryRow);
 
     // Seven listed cards of tier 1 (the penalty card and the unlisted ones left out).
     const GalleryLayout page = gallery_layout({7}, kScreen.x, Point{}, 0.0f);
@@ -113,23 +60,24 @@ TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
     run.client.click(Point{epic.x + 16, epic.y + 16});
     ASSERT_TRUE(
         eventually([&] { return outlined(run.client.shot(), 2) && !outlined(run.client.shot(), 0); }, 10s));
-    keep_shot(run.display, run.client, run.dir, "gallery");
+    run.client.keep_shot("gallery");
 
     run.client.key("Escape");
-    EXPECT_TRUE(run.at_main_menu(15s)) << "Escape returns to the main menu";
+    EXPECT_TRUE(run.wait_list(MainMenu{})) << "Escape returns to the main menu";
 }
 
 TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
-    GTEST_SKIP() << "the pixel probes do not yet find the options controls where the screen draws them";
-    ScenesRun run;
+    Session run;
     ASSERT_TRUE(run.ready()) << run.client.log();
-    ASSERT_TRUE(run.at_main_menu()) << run.client.log();
-    run.press_menu(kOptionsRow);
+    ASSERT_TRUE(run.wait_list(MainMenu{}, 40s)) << run.client.log();
+    run.client.press(MainMenu{}, kOptionsRow);
 
     const std::vector<OptionRow> rows = option_rows(false);
+    // The knob is white, or light blue while the pointer rests on it.
     const auto knob_at = [&](const Shot& shot, float value) {
         const Point p = option_control_point(rows[0], value);
-        return shot.count(Rect{p.x - 6, p.y - 15, 12, 30}, white_ish) > 200;
+        return shot.count(Rect{p.x - 6, p.y - 15, 12, 30},
+                          [](int r, int g, int b) { return r > 180 && g > 190 && b > 220; }) > 200;
     };
     const auto mark = [&](const Shot& shot, std::size_t row) {
         const Point p = option_control_point(rows[row]);
@@ -158,21 +106,23 @@ TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
     EXPECT_TRUE(eventually([&] { return mark(run.client.shot(), 2); }, 10s));
     EXPECT_TRUE(eventually([&] { return brightness(run.client.shot()) > dark + 1500; }, 10s))
         << "the overlay";
-    keep_shot(run.display, run.client, run.dir, "options");
-    EXPECT_EQ(recorded(run.server, {"AdminGen"}), 0u);
+    run.client.keep_shot("options");
+    EXPECT_EQ(run.server.count_containing({"AdminGen"}), 0u);
 }
 
 TEST(ScenesE2e, AdministratorButtonsSendTheirExactRequests) {
-    GTEST_SKIP() << "the pixel probes do not yet find the options controls where the screen draws them";
-    ScenesRun run(R"({"rules": [{"on": "HandshakeRequest", "reply": [
+    Session run(R"({"rules": [{"on": "HandshakeRequest", "reply": [
         {"send": "HandshakeResponse"}, {"send": "ServerSettings", "admin": true},
         {"send": "OnUpdatePlayerProfile"}, {"send": "InventoryOnUpdate"}]}]})");
     ASSERT_TRUE(run.ready()) << run.client.log();
-    ASSERT_TRUE(run.at_main_menu()) << run.client.log();
-    run.press_menu(kOptionsRow);
+    ASSERT_TRUE(run.wait_list(MainMenu{}, 40s)) << run.client.log();
+    run.client.press(MainMenu{}, kOptionsRow);
 
-    // The two buttons: the blue runs along the middle of the administrators' row.
-    const float mid = option_rows(true).back().y + 24.0f;
+    // The two buttons: the blue runs along a line of the administrators' row above the
+    // buttons' labels (whose white letters would cut the runs).
+    const OptionRow admin = option_rows(true).back();
+    const float line = admin.y + 8.0f;
+    const float mid = admin.y + admin.height / 2.0f;
     std::vector<float> starts;
     ASSERT_TRUE(eventually(
         [&] {
@@ -180,33 +130,28 @@ TEST(ScenesE2e, AdministratorButtonsSendTheirExactRequests) {
             starts.clear();
             bool inside = false;
             for (int x = static_cast<int>(kOptionsControlX); x < kWindowWidth; ++x) {
-                const bool blue = shot.count(Rect{static_cast<float>(x), mid, 1, 1}, blue_ish) == 1;
+                const bool blue = shot.count(Rect{static_cast<float>(x), line, 1, 1}, blue_ish) == 1;
                 if (blue && !inside)
                     starts.push_back(static_cast<float>(x));
                 inside = blue;
             }
             return starts.size() == 2;
         },
-        15s));
+        15s))
+        << starts.size() << " blue runs";
     run.client.click(Point{starts[0] + 20, mid});
     ASSERT_TRUE(eventually(
-        [&] {
-            return recorded(run.server, {"AdminGenCards", "100"}) == 1;
-        },
-        10s))
+        [&] { return run.server.count(wire::to_text(Packet{packet::AdminGenCards{100}})) == 1; }, 10s))
         << run.server.records();
     run.client.click(Point{starts[1] + 20, mid});
     ASSERT_TRUE(eventually(
-        [&] {
-            return recorded(run.server, {"AdminGenGold", "10000"}) == 1;
-        },
-        10s))
+        [&] { return run.server.count(wire::to_text(Packet{packet::AdminGenGold{10000}})) == 1; }, 10s))
         << run.server.records();
-    EXPECT_EQ(recorded(run.server, {"AdminGen"}), 2u) << "one request per click";
+    EXPECT_EQ(run.server.count_containing({"AdminGen"}), 2u) << "one request per click";
 }
 
 TEST(ScenesE2e, LoginWindowShowsTheServersErrorThenLogsInWithoutLoggingTheKey) {
-    ScenesRun run(R"({"auth": {"error": "Wrong key"}})", {}, {{"LOG_LEVEL", "trace"}});
+    Session run(R"({"auth": {"error": "Wrong key"}})", {{"LOG_LEVEL", "trace"}}, {});
     ASSERT_TRUE(run.ready()) << run.client.log();
     const LoginLayout layout = login_layout(login_window_rect(kScreen));
     const auto window_shown = [&] {
@@ -226,7 +171,7 @@ TEST(ScenesE2e, LoginWindowShowsTheServersErrorThenLogsInWithoutLoggingTheKey) {
     run.client.click(Point{layout.centre_x, layout.button_y + 24});
     ASSERT_TRUE(eventually(
         [&] {
-            return recorded(run.server, {"HandshakeRequest", "Tess"}) == 1;
+            return run.server.count_containing({"HandshakeRequest", "Tess"}) == 1;
         },
         10s))
         << run.server.records();
@@ -234,12 +179,12 @@ TEST(ScenesE2e, LoginWindowShowsTheServersErrorThenLogsInWithoutLoggingTheKey) {
     ASSERT_TRUE(
         eventually([&] { return window_shown() && run.client.shot().count(error, red_ish) > 30; }, 10s))
         << "the server's error under the button";
-    keep_shot(run.display, run.client, run.dir, "login_error");
+    run.client.keep_shot("login_error");
 
     fill(1, "tester-key");
     run.client.click(Point{layout.centre_x, layout.button_y + 24});
-    ASSERT_TRUE(run.at_main_menu(20s)) << run.client.log() << run.server.records();
-    EXPECT_EQ(recorded(run.server, {"HandshakeRequest", "Tess"}), 2u);
+    ASSERT_TRUE(run.wait_list(MainMenu{}, 20s)) << run.client.log() << run.server.records();
+    EXPECT_EQ(run.server.count_containing({"HandshakeRequest", "Tess"}), 2u);
     const std::string log = run.client.log();
     EXPECT_NE(log.find(">> "), std::string::npos) << "the traffic records are there";
     EXPECT_EQ(log.find("wrong-key"), std::string::npos);
