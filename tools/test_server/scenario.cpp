@@ -210,7 +210,8 @@ ConnectionScript parse_connection(const json& j, const std::string& where) {
 }
 
 Scenario parse(const json& j) {
-    only_keys(j, {"default_rules", "rules", "max_connections", "connections", "steps", "auth"}, "scenario");
+    only_keys(j, {"default_rules", "rules", "max_connections", "connections", "steps", "auth", "inventory"},
+              "scenario");
     Scenario s;
     if (j.contains("rules"))
         s.rules = parse_rules(j.at("rules"), "rules");
@@ -221,6 +222,8 @@ Scenario parse(const json& j) {
     s.max_connections = j.value("max_connections", std::uint64_t{0});
     if (j.contains("auth"))
         s.auth = parse_authentication(j.at("auth"));
+    if (j.contains("inventory"))
+        s.inventory = parse_inventory_script(j.at("inventory"), "inventory");
     if (j.contains("steps") && j.contains("connections"))
         fail("scenario", "give either steps or connections");
     if (j.contains("steps"))

@@ -5,6 +5,8 @@
 //     "rules": [ {"on": "Ping", "reply": [{"send": "Pong"}]} ],   // before the built-in ones
 //     "max_connections": 0,             // stop after this many connections (0: never)
 //     "auth": {"pid": "tester", "key": "tester-key"},   // check logins (authentication.hpp)
+//     "inventory": {"chance": 37.5, "upgrades": ["success", "fail"], "craft": true},
+//                                       // the inventory's answers (inventory_script.hpp)
 //     "connections": [                  // one script per connection; the last one repeats
 //       {"refuse": "close"},            // accept and close at once
 //       {"steps": [
@@ -37,13 +39,14 @@
 #include <chrono>    // durations
 #include <cstdint>   // bytes and counts
 #include <optional>  // the login check
-#include <string>   // names and errors
-#include <variant>  // steps, parse results
-#include <vector>   // lists
+#include <string>    // names and errors
+#include <variant>   // steps, parse results
+#include <vector>    // lists
 
 #include <nlohmann/json.hpp>  // step parameters
 
 #include "authentication.hpp"
+#include "inventory_script.hpp"
 
 namespace quillfen::test_server {
 
@@ -122,7 +125,8 @@ struct Scenario {
     std::vector<Rule> rules;  // the scenario's own, then (unless switched off) the built-in ones
     std::vector<ConnectionScript> connections;  // empty: every connection only answers rules
     std::uint64_t max_connections = 0;
-    std::optional<Authentication> auth;  // none: every handshake is answered by the rules
+    std::optional<Authentication> auth;        // none: every handshake is answered by the rules
+    std::optional<InventoryScript> inventory;  // none: the inventory's requests by the rules
 
     // The script of connection number n (from 0): its own, or the last one, or none.
     const ConnectionScript& script_for(std::uint64_t n) const;

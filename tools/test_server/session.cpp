@@ -32,7 +32,8 @@ Session::Session(Socket socket, const Scenario& scenario, const ConnectionScript
       script_(script),
       world_(world),
       recorder_(recorder),
-      stop_(stop) {}
+      stop_(stop),
+      inventory_(scenario.inventory, world.catalogue) {}
 
 void Session::run() {
     for (const Step& s : script_.steps) {
@@ -163,6 +164,11 @@ void Session::answer(const Packet& packet) {
             case AuthVerdict::Accept:
                 break;
         }
+    }
+    if (const auto scripted = inventory_.answer(packet)) {
+        for (const Packet& p : *scripted)
+            write(protocol::BinCode{}.encode(std::span<const Packet>(&p, 1)));
+        return;
     }
     const std::string_view name = packet_name(packet.index());
     for (const Rule& rule : scenario_.rules) {

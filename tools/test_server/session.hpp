@@ -17,6 +17,7 @@
 #include <vector>    // buffers
 
 #include "catalogue.hpp"
+#include "inventory_script.hpp"
 #include "messages/packet.hpp"
 #include "model/assets_file.hpp"
 #include "protocol/frame_cutter.hpp"
@@ -71,6 +72,7 @@ class Session {
     step::WriteMode mode_;
     std::vector<std::uint8_t> batch_;
     std::optional<Packet> last_expected_;
+    InventoryAnswers inventory_;
     bool closed_ = false;
 };
 
