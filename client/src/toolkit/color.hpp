@@ -1,11 +1,13 @@
-// color: colours made from "#rrggbb" texts, and the rarity colours.
-// Depends on: raylib (Color), lib/fatal (a bad text stops the process).
+// color: colours made from "#rrggbb" texts, and the rarity and item tier colours.
+// Depends on: raylib (Color), lib/fatal (a bad text stops the process), model/tier.
 #pragma once
 
 #include <array>        // RARITY_COLORS
 #include <string_view>  // colour texts
 
 #include <raylib.h>  // Color
+
+#include "model/tier.hpp"
 
 namespace quillfen {
 
@@ -19,6 +21,9 @@ inline constexpr std::array<std::string_view, 4> RARITY_COLORS{"#393942", "#0070
 
 // The dark ink of texts and outlines on light card and input backgrounds.
 inline constexpr Color kInk{43, 42, 40, 255};
+
+// The colour text of an item of that tier: 2 blue, 3 purple, 4 orange, any other grey.
+std::string_view tier_color(Tier tier);
 
 // Colours from hexadecimal text.
 struct GameColor {

@@ -20,13 +20,6 @@ constexpr int kRoundSegments = 5;
 constexpr float kItemTileSize = 72.0f;
 constexpr Color kMarkedItem{14, 150, 34, 255};
 
-// The frame colour of an item tile of that tier: tiers 2 to 4 take the colours of the
-// rarities above Normal, every other tier Normal's.
-std::string_view tier_color(Tier tier) {
-    return tier.value >= 2 && tier.value <= 4 ? RARITY_COLORS[static_cast<std::size_t>(tier.value - 1)]
-                                              : RARITY_COLORS[0];
-}
-
 bool inside(float x, float y, float w, float h, Vector2 p) {
     return Rect{x, y, w, h}.contains(p.x, p.y);
 }

@@ -1,17 +1,376 @@
 #include "scenes/market/market_scene.hpp"
 
-#include <utility>  // move
+#include <algorithm>  // min
+#include <string>     // texts
+#include <utility>    // move
+#include <variant>    // entries
+
+#include <raylib.h>  // the mouse, outlines, fills
+
+#include "core/app/app.hpp"
+#include "core/outbox.hpp"
+#include "core/scene_inboxes.hpp"
+#include "messages/packet.hpp"
+#include "scenes/market/buy_window.hpp"
+#include "scenes/market/market_listing.hpp"
+#include "scenes/market/market_text.hpp"
+#include "scenes/market/market_widgets.hpp"
+#include "scenes/market/sell_window.hpp"
+#include "toolkit/animation.hpp"
+#include "toolkit/card_draw.hpp"
+#include "toolkit/color.hpp"
+#include "toolkit/rl_backend.hpp"
+#include "toolkit/window.hpp"
 
 namespace quillfen {
+
+namespace {
+
+constexpr Color kOutline{57, 57, 66, 255};
+constexpr Color kListBackground{240, 232, 210, 255};
+constexpr Color kRowHighlight{26, 84, 171, 25};
+constexpr Color kBuyBlue{26, 84, 171, 255};
+constexpr Color kPriceInk{192, 129, 55, 255};
+constexpr Color kNextGreen{14, 150, 34, 255};
+constexpr Color kBackYellow{235, 213, 16, 255};
+constexpr Color kDropHighlight{179, 59, 157, 100};
+constexpr float kGoodLeft = 1190.0f;
+constexpr float kGoodRight = 1490.0f;
+constexpr const char* kErrorWindow = "market_error";
+constexpr const char* kErrorFont = "play-30";
+
+Point mouse_position() {
+    const Vector2 m = GetMousePosition();
+    return Point{m.x, m.y};
+}
+
+void fill(Rect r, Color color) {
+    DrawRectangleRec(Rectangle{r.x, r.y, r.width, r.height}, color);
+}
+
+void fill_screen(const RlBackend& backend, Color color) {
+    fill(Rect{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y}, color);
+}
+
+// A one-line cell text, vertically centred in the row.
+void cell_text(const RlBackend& backend, std::string_view text, float x, float row_y) {
+    const Vector2 size = backend.get_text_size(text, "play-24");
+    backend.render_text("play-24", text, kMarketInk, x, row_y + kMarketRowHeight / 2.0f - size.y / 2.0f);
+}
+
+// A card as the inventory panel picks it up, under a fresh id.
+RenderCard preview_of(const Card& card) {
+    RenderCard shown(Id::random(), card);
+    shown.pos = Point{};
+    shown.rotation = 0.0f;
+    shown.scale = 0.5f;
+    shown.shadow = true;
+    shown.visible = true;
+    shown.draw_order = 1;
+    shown.animation = Animation{};
+    shown.shader = std::nullopt;
+    shown.transition_from = std::nullopt;
+    shown.transition_to = std::nullopt;
+    return shown;
+}
+
+// The catalogue card of a card entry with the lot's rarity, or nothing for an item or a
+// key the catalogue does not hold.
+std::optional<Card> entry_card(const App& app, const MarketEntry& entry) {
+    const auto* good = std::get_if<market_entry::Card>(&entry);
+    if (good == nullptr)
+        return std::nullopt;
+    std::optional<Card> card = app.catalogue.find(good->key);
+    if (card)
+        card->rarity = good->rarity;
+    return card;
+}
+
+}  // namespace
 
 MarketScene::MarketScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
 void MarketScene::update(float) {}
 
-void MarketScene::render() {}
-
 bool MarketScene::is_applied(const AppState& state) const {
     return is_state<app_state::Market>(state);
+}
+
+Rect MarketScene::get_market_bounds() {
+    return market_layout(rl().screen_size).box;
+}
+
+void MarketScene::render() {
+    auto app = services->get<App>();
+    RlBackend& backend = rl();
+    App::render_wooden_table();
+
+    const GuiEntity back = RlBackend::gui_big_button_no_border(backend.gui_layer, backend.trans("back"));
+    if (backend.gui_render_entity(back, false, false, 32.0f, 32.0f, 70.0f).result.clicked()) {
+        *pending_buy.lock() = std::nullopt;
+        backend.gui_close_window(std::string(kBuyWindow));
+        app->set_main_menu();
+        return;
+    }
+
+    const MarketLayout layout = market_layout(backend.screen_size);
+    const Point mouse = mouse_position();
+    auto inbox = services->get<MarketInbox>();
+    {
+        const auto goods = inbox->goods.lock();
+        const Rect& box = layout.box;
+        DrawRectangleRoundedLinesEx(Rectangle{box.x, box.y, box.width, box.height},
+                                    4.0f / std::min(box.width, box.height), 5, 4.0f, kOutline);
+        bool request = render_titles(backend, layout);
+        request = render_search(backend, layout) || request;
+        request = render_page_bar(backend, layout, goods->size()) || request;
+        render_lots(backend, *app, layout, *goods);
+        if (request) {
+            const MarketFilter asked = *filter.lock();
+            services->get<Outbox>()->send(packet::MarketRequest{asked});
+        }
+    }
+    render_previews(backend, mouse);
+    render_drops(backend, *app, layout, mouse);
+    render_buy(backend);
+    render_sell(backend);
+    render_error(backend);
+}
+
+bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) {
+    // Titles are text, which reports clicks on every layer: only the scene's own layer counts.
+    const bool live = backend.gui_layer == backend.gui_depth;
+    auto listing = filter.lock();
+    const char* arrow = listing->dir == SortDirection::Asc ? "sort_up" : "sort_down";
+    bool changed = false;
+    for (std::size_t i = 0; i < kMarketColumns.size(); ++i) {
+        const MarketColumn& column = kMarketColumns[i];
+        std::vector<GuiEntity> row;
+        if (column.sortable) {
+            row.push_back(GuiEntity{GuiEntity::Texture{arrow, Point{24.0f, 24.0f}, {}}});
+            row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
+        }
+        row.push_back(
+            RlBackend::gui_text_bold(backend.gui_layer, 24, std::string(column.title), kMarketInk, 0.0f));
+        bool clicked = false;
+        for (const GuiDraw& draw :
+             backend.gui_render_entities(row, false, market_column_x(i), layout.titles_y, 22.0f))
+            clicked = clicked || draw.result.clicked();
+        if (clicked && live) {
+            market_sort_by(*listing, column);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool MarketScene::render_search(RlBackend& backend, const MarketLayout& layout) {
+    const GuiResult typed =
+        backend.gui_render_text_input("market_filter", layout.search, std::string("Search"));
+    const auto* changed = std::get_if<GuiResult::TextChanged>(&typed.value);
+    if (changed == nullptr)
+        return false;
+    if (changed->text.empty())
+        return true;
+    services->get<Outbox>()->send(packet::MarketSearchRequest{changed->text});
+    return false;
+}
+
+bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count) {
+    const std::uint32_t layer = backend.gui_layer;
+    const std::vector<GuiEntity> bar{
+        RlBackend::gui_small_button(layer, backend.trans("next"), kNextGreen),
+        GuiEntity{GuiEntity::Spacer{12.0f}},
+        RlBackend::gui_small_button(layer, backend.trans("back"), kBackYellow),
+        GuiEntity{GuiEntity::Spacer{12.0f}},
+        RlBackend::gui_text(layer, 24, std::to_string(lot_count), kMarketInk, 0.0f),
+    };
+    float x = layout.bar_right;
+    bool next = false;
+    bool previous = false;
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        const GuiDraw draw =
+            backend.gui_render_entity(bar[i], true, false, x, layout.bar_y, kMarketRowHeight);
+        x += draw.advance;
+        next = next || (i == 0 && draw.result.clicked());
+        previous = previous || (i == 2 && draw.result.clicked());
+    }
+    auto listing = filter.lock();
+    return (next && market_next_page(*listing, lot_count)) || (previous && market_previous_page(*listing));
+}
+
+void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& layout,
+                              const std::vector<MarketLot>& lots) {
+    const Rect content{0.0f, 0.0f, layout.content_w, kMarketRowHeight * static_cast<float>(lots.size())};
+    const auto [scroll, view, panel] =
+        backend.gui_render_scroll_panel("market_goods", {}, layout.box, content);
+    (void)panel;
+    backend.begin_scissor_mode(view);
+    fill(view, kListBackground);
+
+    bool dragging = false;
+    {
+        const auto inventory = app.inventory.lock();
+        dragging = inventory->has_value() && ((*inventory)->dragged_card.held() != nullptr ||
+                                              (*inventory)->dragged_item.held() != nullptr);
+    }
+    const Point m = mouse_position();
+    const Rect& box = layout.box;
+    const bool outside = m.x < box.x || m.x > box.x + box.width || m.y < box.y || m.y > box.y + box.height;
+    const bool no_modal = backend.gui_layer == 0;
+    const float highlight_x = kMarketLeft + scroll.x + 40.0f;
+    const float highlight_w = box.width - 52.0f;
+
+    for (std::size_t i = 0; i < lots.size(); ++i) {
+        const MarketLot& lot = lots[i];
+        const float y = market_row_y(layout, scroll.y, i);
+        const std::optional<Card> card = entry_card(app, lot.entry);
+        const auto* item_entry = std::get_if<market_entry::Item>(&lot.entry);
+        const std::optional<CraftItem> item = item_entry ? app.get_item_by(item_entry->id) : std::nullopt;
+
+        if (m.x >= highlight_x && m.x <= highlight_x + highlight_w && m.y >= y &&
+            m.y <= y + kMarketRowHeight && no_modal && !dragging) {
+            backend.cursor = 1;
+            fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, kRowHighlight);
+        }
+
+        const std::uint32_t layer = backend.gui_layer;
+        const std::vector<GuiEntity> price_cell{
+            RlBackend::gui_small_button(layer, "$", kBuyBlue),
+            GuiEntity{GuiEntity::Spacer{8.0f}},
+            GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
+            GuiEntity{GuiEntity::Spacer{8.0f}},
+            RlBackend::gui_text(layer, 24, std::to_string(lot.price), kPriceInk, 0.0f),
+        };
+        if (backend.gui_render_entities(price_cell, false, kMarketLeft, y, kMarketRowHeight)[0]
+                .result.clicked()) {
+            *pending_buy.lock() = lot;
+            open_buy_window(backend);
+        }
+
+        std::vector<GuiEntity> good_cell;
+        if (const auto* good = std::get_if<market_entry::Card>(&lot.entry))
+            good_cell.push_back(
+                GuiEntity{GuiEntity::Texture{market_card_icon(good->rarity), Point{16.0f, 16.0f}, {}}});
+        const Color ink = GameColor::from_hex(
+            market_lot_color(lot.entry, item ? std::optional<Tier>(item->tier) : std::nullopt));
+        good_cell.push_back(RlBackend::gui_text(layer, 24, market_lot_name(lot.entry, card), ink, 0.0f));
+        backend.gui_render_entities(good_cell, false, kGoodLeft, y, kMarketRowHeight);
+
+        if (IsMouseButtonPressed(0) && m.x >= kGoodLeft && m.x <= kGoodRight && m.y >= y &&
+            m.y <= y + kMarketRowHeight && no_modal && !outside) {
+            if (item)
+                *preview_item.lock() = RenderCraftItem(*item, lot.q);
+            else if (card)
+                *preview_card.lock() = preview_of(*card);
+        }
+
+        cell_text(backend, "x" + std::to_string(lot.q), market_column_x(1), y);
+        cell_text(backend, market_per_unit_text(lot.price, lot.q), market_column_x(3), y);
+        cell_text(backend, lot.seller_name, market_column_x(4), y);
+    }
+    backend.end_scissor_mode();
+}
+
+void MarketScene::render_previews(RlBackend& backend, Point mouse) {
+    if (IsMouseButtonReleased(0)) {
+        *preview_card.lock() = std::nullopt;
+        *preview_item.lock() = std::nullopt;
+    }
+    if (const auto item = *preview_item.lock()) {
+        backend.hovered = *item;
+        backend.tooltip_pos = Point{mouse.x + 50.0f, mouse.y};
+    }
+    auto card = preview_card.lock();
+    if (card->has_value()) {
+        (*card)->pos = mouse;
+        (*card)->scale = 1.0f;
+        render_card(backend, **card);
+    }
+}
+
+void MarketScene::render_drops(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse) {
+    auto inventory = app.inventory.lock();
+    if (!inventory->has_value())
+        return;
+    PlayerLocalInventory& local = **inventory;
+    std::optional<SellRequestMessage> dropped;
+    if (const RenderCraftItem* held = local.dragged_item.held()) {
+        fill(layout.box, kDropHighlight);
+        backend.gui_render_entity(GuiEntity{GuiEntity::Item{*held, 144.0f, backend.gui_layer, false}}, false,
+                                  false, mouse.x - 72.0f, mouse.y - 72.0f, 144.0f);
+    } else if (const RenderCraftItem* item = local.dragged_item.dropped();
+               item && market_box_contains(layout, mouse)) {
+        dropped = SellRequestMessage{MarketEntry{market_entry::Item{item->item.ty}}, 0, item->num, 0};
+    }
+    if (auto* held = std::get_if<DragState<RenderCard>::Held>(&local.dragged_card)) {
+        fill(layout.box, kDropHighlight);
+        held->value.pos = mouse;
+        held->value.scale = 1.0f;
+        render_card(backend, held->value);
+    } else if (const RenderCard* card = local.dragged_card.dropped();
+               card && market_box_contains(layout, mouse)) {
+        dropped =
+            SellRequestMessage{MarketEntry{market_entry::Card{card->card.id, card->card.rarity}}, 0, 1, 0};
+    }
+    if (dropped) {
+        *pending_sale.lock() = std::move(dropped);
+        open_sell_window(backend);
+    }
+}
+
+void MarketScene::render_buy(RlBackend& backend) {
+    auto lot = pending_buy.lock();
+    if (!lot->has_value())
+        return;
+    // Closed from outside (the scene was left meanwhile): the question is void.
+    if (!backend.gui_has_window(std::string(kBuyWindow))) {
+        *lot = std::nullopt;
+        return;
+    }
+    const BuyAnswer answer = render_buy_window(backend, **lot);
+    if (answer == BuyAnswer::Buy) {
+        const MarketFilter asked = *filter.lock();
+        services->get<Outbox>()->send(packet::MarketBuy{asked, (*lot)->seller_id, (*lot)->id});
+    }
+    if (answer != BuyAnswer::None)
+        *lot = std::nullopt;
+}
+
+void MarketScene::render_sell(RlBackend& backend) {
+    auto sale = pending_sale.lock();
+    if (!sale->has_value())
+        return;
+    if (!backend.gui_has_window(std::string(kSellWindow))) {
+        *sale = std::nullopt;
+        return;
+    }
+    if (render_sell_window(backend, **sale, *services->get<Outbox>()))
+        *sale = std::nullopt;
+}
+
+void MarketScene::render_error(RlBackend& backend) {
+    auto inbox = services->get<MarketInbox>();
+    auto error = inbox->error.lock();
+    if (!error->has_value())
+        return;
+    const std::string text = backend.trans(market_error_key(**error));
+    const Vector2 size = backend.get_text_size(text, kErrorFont);
+    if (!backend.gui_has_window(kErrorWindow)) {
+        const Point screen = backend.screen_size;
+        const float w = size.x + 32.0f;
+        const float h = size.y + 32.0f;
+        backend.gui_create_window(kErrorWindow, Animation::default_bubble(),
+                                  Rect{screen.x / 2.0f - w / 2.0f, screen.y / 2.0f - h / 2.0f, w, h}, true,
+                                  false, false, std::nullopt, kWindowModal);
+    }
+    fill_screen(backend, Color{0, 0, 0, 230});
+    const WindowDraw drawn = backend.gui_render_window(kErrorWindow, [&](Rect r) {
+        backend.render_text(kErrorFont, text, kMarketInk, r.x + r.width / 2.0f - size.x / 2.0f,
+                            r.y + r.height / 2.0f - size.y / 2.0f);
+    });
+    if (drawn.closed)
+        *error = std::nullopt;
 }
 
 }  // namespace quillfen

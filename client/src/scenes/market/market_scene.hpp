@@ -1,9 +1,17 @@
-// market_scene: the market: a page of lots with sort and search, buying, and selling
-// cards and items from the inventory panels. The page's lots and the last failure arrive
-// in the MarketInbox (core/scene_inboxes).
-// Depends on: core/scene, services/service_container, model/market_lot, model/market_error,
-// messages/market_messages, toolkit/render_card,
-//             toolkit/render_craft_item.
+// market_scene: the market: a page of lots with column sorting, a text search and page
+// buttons, buying a lot through a confirmation, selling a prepared sale through the sell
+// window, and the server's market failures. The page's lots and the last failure arrive
+// in the MarketInbox (core/scene_inboxes); requests leave through the Outbox.
+// Everything happens in render, once per frame on the main thread; update does nothing.
+// The filter (page, sort, direction) is kept between visits.
+// A pending buy or sale exists exactly while its window is open: a window closed from
+// outside (App closes a scene's windows when another scene takes over) drops it.
+// Lock order within one render: the inbox's goods, then filter / pending_buy / a preview
+// (each alone inside goods); after goods: preview_card, pending_buy then filter,
+// pending_sale, the inbox's error. The Outbox's socket lock is innermost.
+// Depends on: core/scene, services/service_container, model/market_lot,
+//             messages/market_messages, toolkit/render_card, toolkit/render_craft_item,
+//             scenes/market/market_layout (geometry).
 #pragma once
 
 #include <memory>       // shared handles
@@ -12,8 +20,8 @@
 #include <vector>       // the lots
 
 #include "messages/market_messages.hpp"
-#include "model/market_error.hpp"
 #include "model/market_lot.hpp"
+#include "scenes/market/market_layout.hpp"
 #include "toolkit/render_card.hpp"
 #include "toolkit/render_craft_item.hpp"
 
@@ -22,6 +30,9 @@
 #include "services/service_container.hpp"
 
 namespace quillfen {
+
+class App;
+struct RlBackend;
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -34,12 +45,15 @@ class MarketScene final : public Scene {
     // The scene in its initial state; looks nothing up.
     explicit MarketScene(std::shared_ptr<ServiceContainer> services);
 
-    // Advances the scene by dt seconds.
+    // Does nothing: the market changes only in render.
     void update(float dt) override;
-    // Draws the scene.
+    // Draws the market and acts on this frame's clicks, typing and windows.
     void render() override;
     // True for Market.
     bool is_applied(const AppState& state) const override;
+
+    // The market box for the toolkit's screen size.
+    static Rect get_market_bounds();
 
     std::shared_ptr<ServiceContainer> services;
     // The lot whose buy confirmation is open.
@@ -52,6 +66,27 @@ class MarketScene final : public Scene {
     Guarded<std::optional<SellRequestMessage>> pending_sale;
     // The listing asked for: page 0, NoSort, Desc, no search at first.
     Guarded<MarketFilter> filter;
+
+  private:
+    // The column titles; true when a click changed the sort.
+    bool render_titles(RlBackend& backend, const MarketLayout& layout);
+    // The search input: sends a non-empty change; true for a change to empty.
+    bool render_search(RlBackend& backend, const MarketLayout& layout);
+    // The lot count and the page buttons; true when the page changed.
+    bool render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count);
+    // The list and its rows: highlight, "$" (opens the buy question), the good's preview.
+    void render_lots(RlBackend& backend, App& app, const MarketLayout& layout,
+                     const std::vector<MarketLot>& lots);
+    // The held previews: released with the button, the item's tooltip, the card at the mouse.
+    void render_previews(RlBackend& backend, Point mouse);
+    // A card or item stack dropped on the box prepares a sale; a held one lights the box.
+    void render_drops(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse);
+    // The buy question while a lot is pending; OK sends MarketBuy.
+    void render_buy(RlBackend& backend);
+    // The sell window while a sale is pending.
+    void render_sell(RlBackend& backend);
+    // The error window while a failure is kept.
+    void render_error(RlBackend& backend);
 };
 
 }  // namespace quillfen

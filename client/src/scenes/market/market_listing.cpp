@@ -1,0 +1,33 @@
+#include "scenes/market/market_listing.hpp"
+
+#include <limits>  // the last page
+
+namespace quillfen {
+
+float market_column_x(std::size_t index) {
+    float x = kMarketLeft;
+    for (std::size_t i = 0; i < index && i < kMarketColumns.size(); ++i)
+        x += kMarketColumns[i].width;
+    return x;
+}
+
+void market_sort_by(MarketFilter& filter, const MarketColumn& column) {
+    filter.sort = column.sort;
+    filter.dir = filter.dir == SortDirection::Desc ? SortDirection::Asc : SortDirection::Desc;
+}
+
+bool market_next_page(MarketFilter& filter, std::size_t lot_count) {
+    if (lot_count != kMarketPageSize || filter.page == std::numeric_limits<std::uint64_t>::max())
+        return false;
+    ++filter.page;
+    return true;
+}
+
+bool market_previous_page(MarketFilter& filter) {
+    if (filter.page == 0)
+        return false;
+    --filter.page;
+    return true;
+}
+
+}  // namespace quillfen

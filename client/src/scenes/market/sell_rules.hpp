@@ -1,0 +1,43 @@
+// sell_rules: what the sell window decides without drawing: the price read from its
+// text, the three durations, and when the prepared sale goes out.
+// Depends on: messages/market_messages (the sale).
+#pragma once
+
+#include <array>        // the durations
+#include <cstdint>      // prices, hours
+#include <string_view>  // the price text, button labels
+
+#include "messages/market_messages.hpp"
+
+namespace quillfen {
+
+//----------------------------------------------------------------------------------
+// Types and Structures
+//----------------------------------------------------------------------------------
+
+// One duration button.
+struct SellDuration {
+    std::string_view label;
+    std::uint64_t hours = 0;
+};
+
+inline constexpr std::array<SellDuration, 3> kSellDurations{{
+    {"Sell (6H)", 6},
+    {"Sell (12H)", 12},
+    {"Sell (24H)", 24},
+}};
+
+// The prices a sale may ask.
+inline constexpr std::int64_t kMinSalePrice = 1;
+inline constexpr std::int64_t kMaxSalePrice = 999999;
+
+//----------------------------------------------------------------------------------
+// Module Functions
+//----------------------------------------------------------------------------------
+
+// An optional "+" or "-" then digits only, within the signed 64-bit range; anything else 0.
+std::int64_t parse_sale_price(std::string_view text);
+// True when a duration is chosen and the price lies in 1..999999: the sale goes out.
+bool sale_ready(const SellRequestMessage& sale);
+
+}  // namespace quillfen

@@ -1,0 +1,313 @@
+// The market scene in a real window with the real App and inbox: title clicks, the
+// search, the page buttons, the buy question and the sell window driven by real input,
+// the packets they send read back from a socket pair.
+#include "scenes/market/market_scene.hpp"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/app/app.hpp"
+#include "core/overlays/scene_windows.hpp"
+#include "core/scene_inboxes.hpp"
+#include "input_injection.hpp"
+#include "network/network_manager.hpp"
+#include "protocol/bincode.hpp"
+#include "protocol/frame_cutter.hpp"
+#include "scenes/market/buy_window.hpp"
+#include "scenes/market/market_layout.hpp"
+#include "scenes/market/market_widgets.hpp"
+#include "scenes/market/sell_window.hpp"
+#include "startup/startup.hpp"
+#include "toolkit/gui_fixture.hpp"
+
+namespace quillfen {
+namespace {
+
+constexpr int kKeyBackspace = 259;
+
+// Pictures the market uses, as the server's bundle would provide them.
+constexpr const char* kBundleTextures[] = {"sort_up", "sort_down", "coin", "card_icon_normal",
+                                           "card_icon_epic"};
+
+MarketLot item_lot(std::int64_t price, std::uint64_t q) {
+    MarketLot lot;
+    lot.id = Id("lot-1");
+    lot.entry = MarketEntry{market_entry::Item{"item_cog"}};
+    lot.price = price;
+    lot.q = q;
+    lot.seller_name = "ada";
+    lot.seller_id = Id("seller-1");
+    return lot;
+}
+
+class MarketSceneTest : public test::GuiTest {
+  protected:
+    static void SetUpTestSuite() {
+        GuiTest::SetUpTestSuite();
+        for (const char* name : kBundleTextures) {
+            Image image = GenImageColor(8, 8, Color{200, 120, 40, 255});
+            rl().static_textures.insert_or_assign(name, LoadTextureFromImage(image));
+            UnloadImage(image);
+        }
+    }
+    static void TearDownTestSuite() {
+        for (const char* name : kBundleTextures) {
+            UnloadTexture(rl().static_textures.at(name));
+            rl().static_textures.erase(name);
+        }
+    }
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        services = ServiceContainer::create({"quillfen"});
+        register_connection_and_scenes(services);
+        network = services->get<NetworkManager>();
+        market = services->get<MarketScene>();
+        inbox = services->get<MarketInbox>();
+        app = std::make_shared<App>(services, client_scenes(*services));
+        services->register_service(app);
+        app->set_app_state(app_state::Market{});
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        own_ = fds[0];
+        peer_ = fds[1];
+        *network->socket->lock() = own_;
+        sent();  // what entering the market sent
+        layout = market_layout(rl().screen_size);
+    }
+    void TearDown() override {
+        *network->socket->lock() = kNoSocket;
+        ::close(peer_);
+        ::close(own_);
+        GuiTest::TearDown();
+    }
+
+    std::vector<Packet> sent() {
+        std::vector<Packet> packets;
+        std::uint8_t chunk[4096];
+        ssize_t n;
+        while ((n = ::recv(peer_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
+            cutter_.feed(std::span<const std::uint8_t>(chunk, static_cast<std::size_t>(n)));
+        while (auto* frame = std::get_if<protocol::Frame>(&(cut_ = cutter_.next()))) {
+            for (Packet& p : protocol::BinCode{}.decode(frame->body))
+                packets.push_back(std::move(p));
+        }
+        return packets;
+    }
+    void render() {
+        frame([&] { market->render(); });
+    }
+    void click(float x, float y) {
+        test::move_mouse(x, y);
+        test::mouse_down();
+        render();
+        test::mouse_up();
+        render();
+    }
+    void type(const std::u32string& text) {
+        test::type_text(text);
+        render();
+    }
+    void backspace() {
+        test::key_down(kKeyBackspace);
+        render();
+        test::key_up(kKeyBackspace);
+        render();
+    }
+    // A window as it stands once its opening animation is over.
+    static void settle(std::string_view id) {
+        AnimatedWindow& window = rl().windows.at(std::string(id));
+        window.animation = Animation{};
+        window.scale = 1.0f;
+    }
+    // The centres of the elements of a row centred on cx, as render_centred_row lays it out.
+    static std::vector<float> centres(const std::vector<GuiEntity>& row, float cx, float height) {
+        std::vector<float> widths;
+        float total = 0.0f;
+        for (const GuiEntity& entity : row) {
+            widths.push_back(rl().gui_render_entity(entity, false, true, 0.0f, 0.0f, height).advance);
+            total += widths.back();
+        }
+        std::vector<float> at;
+        float x = cx - total / 2.0f;
+        for (float w : widths) {
+            at.push_back(x + w / 2.0f);
+            x += w;
+        }
+        return at;
+    }
+    void open_sale(std::uint64_t q) {
+        *market->pending_sale.lock() =
+            SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 0, q, 0};
+        open_sell_window(rl());
+        settle(kSellWindow);
+    }
+    Point sell_window_origin() const {
+        return Point{rl().screen_size.x / 2.0f - 300.0f, rl().screen_size.y / 2.0f - 210.0f};
+    }
+    // The centre of the duration button index (0: 6 h, 1: 12 h, 2: 24 h).
+    Point duration_button(std::size_t index) const {
+        std::vector<GuiEntity> row;
+        for (const char* label : {"Sell (6H)", "Sell (12H)", "Sell (24H)"}) {
+            if (!row.empty())
+                row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
+            row.push_back(market_button(1, label, kGreenButton));
+        }
+        const Point o = sell_window_origin();
+        return Point{centres(row, o.x + 300.0f, 48.0f)[2 * index], o.y + 300.0f + 24.0f};
+    }
+    void focus_price_input() {
+        const Point o = sell_window_origin();
+        click(o.x + 300.0f, o.y + 216.0f);
+    }
+
+    std::shared_ptr<ServiceContainer> services;
+    std::shared_ptr<NetworkManager> network;
+    std::shared_ptr<MarketScene> market;
+    std::shared_ptr<MarketInbox> inbox;
+    std::shared_ptr<App> app;
+    MarketLayout layout{};
+
+  private:
+    int own_ = -1;
+    int peer_ = -1;
+    protocol::FrameCutter cutter_;
+    protocol::Cut cut_;
+};
+
+TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindow) {
+    render();
+    click(840.0f + 36.0f + 10.0f, layout.titles_y + 11.0f);  // "Price", past its arrow
+    std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    const auto* request = std::get_if<packet::MarketRequest>(&packets[0]);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->filter, (MarketFilter{0, MarketSort::Price, SortDirection::Asc, std::nullopt}));
+
+    click(1040.0f + 20.0f, layout.titles_y + 11.0f);  // "Quantity"
+    packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter,
+              (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
+
+    *inbox->error.lock() = MarketError::NoGold;
+    render();
+    ASSERT_TRUE(rl().gui_has_window("market_error"));
+    click(1190.0f + 36.0f + 10.0f, layout.titles_y + 11.0f);  // "Good", under the error window's veil
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(*market->filter.lock(),
+              (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
+}
+
+TEST_F(MarketSceneTest, SearchSendsEachNonEmptyTextAndAnEmptiedOneAsksForTheListing) {
+    click(layout.search.x + 10.0f, layout.search.y + 16.0f);
+    type(U"a");
+    type(U"b");
+    backspace();
+    backspace();
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 4u);
+    EXPECT_EQ(std::get<packet::MarketSearchRequest>(packets[0]).text, "a");
+    EXPECT_EQ(std::get<packet::MarketSearchRequest>(packets[1]).text, "ab");
+    EXPECT_EQ(std::get<packet::MarketSearchRequest>(packets[2]).text, "a");
+    EXPECT_EQ(std::get<packet::MarketRequest>(packets[3]).filter, MarketFilter{});
+}
+
+TEST_F(MarketSceneTest, NextAsksForTheFollowingPageOnlyAfterAFullPage) {
+    const Point next{layout.bar_right - 5.0f, layout.bar_y + 16.0f};
+    *inbox->goods.lock() = std::vector<MarketLot>(99, item_lot(10, 1));
+    click(next.x, next.y);
+    EXPECT_TRUE(sent().empty());
+    *inbox->goods.lock() = std::vector<MarketLot>(100, item_lot(10, 1));
+    click(next.x, next.y);
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter.page, 1u);
+}
+
+TEST_F(MarketSceneTest, OkInTheBuyQuestionSendsTheFilterTheSellerAndTheLot) {
+    *inbox->goods.lock() = {item_lot(250, 3)};
+    market->filter.lock()->page = 2;
+    click(845.0f, market_row_y(layout, 0.0f, 0) + 16.0f);  // "$"
+    ASSERT_TRUE(market->pending_buy.lock()->has_value());
+    ASSERT_TRUE(rl().gui_has_window(std::string(kBuyWindow)));
+    EXPECT_EQ(rl().gui_layer, 1u);
+    settle(kBuyWindow);
+
+    const std::vector<GuiEntity> row{
+        market_button(1, "250 OK", kGreenButton, GuiEntity::Texture{"coin", Point{32.0f, 32.0f}, {}}),
+        GuiEntity{GuiEntity::Spacer{32.0f}},
+        market_button(1, "cancel", kRedButton),
+    };
+    const float top = rl().screen_size.y / 2.0f - 125.0f;
+    click(centres(row, rl().screen_size.x / 2.0f, 64.0f)[0], top + 150.0f + 32.0f);
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    const auto& buy = std::get<packet::MarketBuy>(packets[0]);
+    EXPECT_EQ(buy.filter.page, 2u);
+    EXPECT_EQ(buy.seller, Id("seller-1"));
+    EXPECT_EQ(buy.lot, Id("lot-1"));
+    EXPECT_FALSE(market->pending_buy.lock()->has_value());
+    EXPECT_FALSE(rl().gui_has_window(std::string(kBuyWindow)));
+    EXPECT_EQ(rl().gui_layer, 0u);
+}
+
+TEST_F(MarketSceneTest, LeavingTheMarketWithItsWindowsOpenDropsThePendingBuyAndSale) {
+    *market->pending_buy.lock() = item_lot(5, 1);
+    open_buy_window(rl());
+    open_sale(1);
+    render();
+    close_scene_windows(rl());  // what App does when another scene takes over
+    render();
+    EXPECT_FALSE(market->pending_buy.lock()->has_value());
+    EXPECT_FALSE(market->pending_sale.lock()->has_value());
+    EXPECT_TRUE(rl().windows.empty());
+    EXPECT_EQ(rl().gui_layer, 0u);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(MarketSceneTest, TypingAPriceThenADurationSendsTheSaleAndCloses) {
+    rl().text_inputs[std::string(kSellPriceInput)].text = "77";
+    open_sale(4);
+    EXPECT_TRUE(rl().text_inputs.at(std::string(kSellPriceInput)).text.empty())
+        << "a new window starts empty";
+    focus_price_input();
+    type(U"1500");
+    EXPECT_EQ(market->pending_sale.lock()->value().price, 1500);
+    EXPECT_TRUE(sent().empty());
+    const Point twelve = duration_button(1);
+    click(twelve.x, twelve.y);
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketSell>(packets[0]).request,
+              (SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 1500, 4, 12}));
+    EXPECT_FALSE(market->pending_sale.lock()->has_value());
+    EXPECT_FALSE(rl().gui_has_window(std::string(kSellWindow)));
+}
+
+TEST_F(MarketSceneTest, ADurationChosenFirstWaitsForAPriceInRange) {
+    open_sale(1);
+    const Point six = duration_button(0);
+    click(six.x, six.y);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(market->pending_sale.lock()->value().interval_hours, 6u);
+    focus_price_input();
+    type(U"0");
+    EXPECT_TRUE(sent().empty());
+    backspace();
+    type(U"20");
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    const SellRequestMessage& sale = std::get<packet::MarketSell>(packets[0]).request;
+    EXPECT_EQ(sale.price, 20);
+    EXPECT_EQ(sale.interval_hours, 6u);
+}
+
+}  // namespace
+}  // namespace quillfen
