@@ -159,7 +159,7 @@ GuiDraw RlBackend::render_text_entity(const GuiText& text, const GuiSlot& slot) 
     const float w = text.width > 0.0f ? text.width : size.x + text.padding[1] + text.padding[2];
     const float bx = box_x(x, w, reverse);
     const bool hovered = inside(bx, y, w, r, mouse);
-    GuiDraw draw{pointer_result(hovered), signed_advance(w, reverse)};
+    GuiDraw draw{pointer_result(hovered && live), signed_advance(w, reverse)};
     if (measure_only) {
         return draw;
     }
@@ -187,7 +187,7 @@ GuiDraw RlBackend::render_texture_entity(const GuiEntity::Texture& texture, cons
                Rect{hx + hw / 2.0f - texture.size.x / 2.0f, y + r / 2.0f - texture.size.y / 2.0f,
                     texture.size.x, texture.size.y},
                Point{}, false, 0.0f);
-    return GuiDraw{pointer_result(inside(hx, y, hw, r, GetMousePosition())), advance};
+    return GuiDraw{pointer_result(live && inside(hx, y, hw, r, GetMousePosition())), advance};
 }
 
 GuiDraw RlBackend::render_checkbox_entity(const GuiEntity::Checkbox& box, const GuiSlot& slot) {

@@ -16,6 +16,8 @@
 #include "scenes/market/market_text.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_window.hpp"
+#include "scenes/panels/card_panel.hpp"
+#include "scenes/panels/item_panel.hpp"
 #include "toolkit/animation.hpp"
 #include "toolkit/card_draw.hpp"
 #include "toolkit/color.hpp"
@@ -38,6 +40,9 @@ constexpr float kGoodLeft = 1190.0f;
 constexpr float kGoodRight = 1490.0f;
 constexpr const char* kErrorWindow = "market_error";
 constexpr const char* kErrorFont = "play-30";
+// The inventory panels beside the market box, at its top and of its height.
+constexpr float kCardPanelX = 100.0f;
+constexpr float kItemPanelX = 470.0f;
 
 Point mouse_position() {
     const Vector2 m = GetMousePosition();
@@ -107,7 +112,7 @@ void MarketScene::render() {
 
     const GuiEntity back = RlBackend::gui_big_button_no_border(backend.gui_layer, backend.trans("back"));
     if (backend.gui_render_entity(back, false, false, 32.0f, 32.0f, 70.0f).result.clicked()) {
-        *pending_buy.lock() = std::nullopt;
+        pending_buy.assign(std::nullopt);
         backend.gui_close_window(std::string(kBuyWindow));
         app->set_main_menu();
         return;
@@ -124,13 +129,14 @@ void MarketScene::render() {
         bool request = render_titles(backend, layout);
         request = render_search(backend, layout) || request;
         request = render_page_bar(backend, layout, goods->size()) || request;
-        render_lots(backend, *app, layout, *goods);
-        if (request) {
-            const MarketFilter asked = *filter.lock();
-            services->get<Outbox>()->send(packet::MarketRequest{asked});
-        }
+        render_lots(backend, *app, layout, mouse, *goods);
+        release_previews(backend, mouse);
+        if (request)
+            services->get<Outbox>()->send(packet::MarketRequest{filter.snapshot()});
     }
-    render_previews(backend, mouse);
+    render_player_inventory_cards(*app, kCardPanelX, layout.box.y, layout.box.height);
+    render_player_inventory_items(*app, kItemPanelX, layout.box.y, layout.box.height);
+    render_preview_card(backend, mouse);
     render_drops(backend, *app, layout, mouse);
     render_buy(backend);
     render_sell(backend);
@@ -138,8 +144,6 @@ void MarketScene::render() {
 }
 
 bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) {
-    // Titles are text, which reports clicks on every layer: only the scene's own layer counts.
-    const bool live = backend.gui_layer == backend.gui_depth;
     auto listing = filter.lock();
     const char* arrow = listing->dir == SortDirection::Asc ? "sort_up" : "sort_down";
     bool changed = false;
@@ -156,7 +160,7 @@ bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) 
         for (const GuiDraw& draw :
              backend.gui_render_entities(row, false, market_column_x(i), layout.titles_y, 22.0f))
             clicked = clicked || draw.result.clicked();
-        if (clicked && live) {
+        if (clicked) {
             market_sort_by(*listing, column);
             changed = true;
         }
@@ -199,7 +203,7 @@ bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout
     return (next && market_next_page(*listing, lot_count)) || (previous && market_previous_page(*listing));
 }
 
-void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& layout,
+void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& layout, Point m,
                               const std::vector<MarketLot>& lots) {
     const Rect content{0.0f, 0.0f, layout.content_w, kMarketRowHeight * static_cast<float>(lots.size())};
     const auto [scroll, view, panel] =
@@ -214,7 +218,6 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         dragging = inventory->has_value() && ((*inventory)->dragged_card.held() != nullptr ||
                                               (*inventory)->dragged_item.held() != nullptr);
     }
-    const Point m = mouse_position();
     const Rect& box = layout.box;
     const bool outside = m.x < box.x || m.x > box.x + box.width || m.y < box.y || m.y > box.y + box.height;
     const bool no_modal = backend.gui_layer == 0;
@@ -244,7 +247,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         };
         if (backend.gui_render_entities(price_cell, false, kMarketLeft, y, kMarketRowHeight)[0]
                 .result.clicked()) {
-            *pending_buy.lock() = lot;
+            pending_buy.assign(lot);
             open_buy_window(backend);
         }
 
@@ -260,9 +263,9 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         if (IsMouseButtonPressed(0) && m.x >= kGoodLeft && m.x <= kGoodRight && m.y >= y &&
             m.y <= y + kMarketRowHeight && no_modal && !outside) {
             if (item)
-                *preview_item.lock() = RenderCraftItem(*item, lot.q);
+                preview_item.assign(RenderCraftItem(*item, lot.q));
             else if (card)
-                *preview_card.lock() = preview_of(*card);
+                preview_card.assign(preview_of(*card));
         }
 
         cell_text(backend, "x" + std::to_string(lot.q), market_column_x(1), y);
@@ -272,15 +275,18 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
     backend.end_scissor_mode();
 }
 
-void MarketScene::render_previews(RlBackend& backend, Point mouse) {
+void MarketScene::release_previews(RlBackend& backend, Point mouse) {
     if (IsMouseButtonReleased(0)) {
-        *preview_card.lock() = std::nullopt;
-        *preview_item.lock() = std::nullopt;
+        preview_card.assign(std::nullopt);
+        preview_item.assign(std::nullopt);
     }
-    if (const auto item = *preview_item.lock()) {
+    if (const std::optional<RenderCraftItem> item = preview_item.snapshot()) {
         backend.hovered = *item;
         backend.tooltip_pos = Point{mouse.x + 50.0f, mouse.y};
     }
+}
+
+void MarketScene::render_preview_card(RlBackend& backend, Point mouse) {
     auto card = preview_card.lock();
     if (card->has_value()) {
         (*card)->pos = mouse;
@@ -314,7 +320,7 @@ void MarketScene::render_drops(RlBackend& backend, App& app, const MarketLayout&
             SellRequestMessage{MarketEntry{market_entry::Card{card->card.id, card->card.rarity}}, 0, 1, 0};
     }
     if (dropped) {
-        *pending_sale.lock() = std::move(dropped);
+        pending_sale.assign(std::move(dropped));
         open_sell_window(backend);
     }
 }
@@ -330,8 +336,7 @@ void MarketScene::render_buy(RlBackend& backend) {
     }
     const BuyAnswer answer = render_buy_window(backend, **lot);
     if (answer == BuyAnswer::Buy) {
-        const MarketFilter asked = *filter.lock();
-        services->get<Outbox>()->send(packet::MarketBuy{asked, (*lot)->seller_id, (*lot)->id});
+        services->get<Outbox>()->send(packet::MarketBuy{filter.snapshot(), (*lot)->seller_id, (*lot)->id});
     }
     if (answer != BuyAnswer::None)
         *lot = std::nullopt;

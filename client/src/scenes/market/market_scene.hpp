@@ -75,10 +75,12 @@ class MarketScene final : public Scene {
     // The lot count and the page buttons; true when the page changed.
     bool render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count);
     // The list and its rows: highlight, "$" (opens the buy question), the good's preview.
-    void render_lots(RlBackend& backend, App& app, const MarketLayout& layout,
+    void render_lots(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse,
                      const std::vector<MarketLot>& lots);
-    // The held previews: released with the button, the item's tooltip, the card at the mouse.
-    void render_previews(RlBackend& backend, Point mouse);
+    // The previews end with the button's release; a held item shows as the tooltip.
+    void release_previews(RlBackend& backend, Point mouse);
+    // A held card preview, at full size under the mouse, above the panels.
+    void render_preview_card(RlBackend& backend, Point mouse);
     // A card or item stack dropped on the box prepares a sale; a held one lights the box.
     void render_drops(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse);
     // The buy question while a lot is pending; OK sends MarketBuy.

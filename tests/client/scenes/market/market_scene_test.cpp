@@ -3,9 +3,6 @@
 // the packets they send read back from a socket pair.
 #include "scenes/market/market_scene.hpp"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,17 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "core/app/app.hpp"
+#include "core/app_harness.hpp"
 #include "core/overlays/scene_windows.hpp"
 #include "core/scene_inboxes.hpp"
 #include "input_injection.hpp"
-#include "network/network_manager.hpp"
-#include "protocol/bincode.hpp"
-#include "protocol/frame_cutter.hpp"
 #include "scenes/market/buy_window.hpp"
 #include "scenes/market/market_layout.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_window.hpp"
-#include "startup/startup.hpp"
 #include "toolkit/gui_fixture.hpp"
 
 namespace quillfen {
@@ -32,8 +26,8 @@ namespace {
 constexpr int kKeyBackspace = 259;
 
 // Pictures the market uses, as the server's bundle would provide them.
-constexpr const char* kBundleTextures[] = {"sort_up", "sort_down", "coin", "card_icon_normal",
-                                           "card_icon_epic"};
+constexpr const char* kBundleTextures[] = {"sort_up",          "sort_down",      "coin",  "bg_wood_dark",
+                                           "card_icon_normal", "card_icon_epic", "knight"};
 
 MarketLot item_lot(std::int64_t price, std::uint64_t q) {
     MarketLot lot;
@@ -65,41 +59,16 @@ class MarketSceneTest : public test::GuiTest {
 
     void SetUp() override {
         GuiTest::SetUp();
-        services = ServiceContainer::create({"quillfen"});
-        register_connection_and_scenes(services);
-        network = services->get<NetworkManager>();
-        market = services->get<MarketScene>();
-        inbox = services->get<MarketInbox>();
-        app = std::make_shared<App>(services, client_scenes(*services));
-        services->register_service(app);
-        app->set_app_state(app_state::Market{});
-        int fds[2];
-        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-        own_ = fds[0];
-        peer_ = fds[1];
-        *network->socket->lock() = own_;
+        // The market's columns reach x 1940: a full-HD screen as the layout sees it.
+        rl().screen_size = Point{1920.0f, 1080.0f};
+        market = h.services->get<MarketScene>();
+        inbox = h.services->get<MarketInbox>();
+        h.app->set_app_state(app_state::Market{});
         sent();  // what entering the market sent
         layout = market_layout(rl().screen_size);
     }
-    void TearDown() override {
-        *network->socket->lock() = kNoSocket;
-        ::close(peer_);
-        ::close(own_);
-        GuiTest::TearDown();
-    }
 
-    std::vector<Packet> sent() {
-        std::vector<Packet> packets;
-        std::uint8_t chunk[4096];
-        ssize_t n;
-        while ((n = ::recv(peer_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
-            cutter_.feed(std::span<const std::uint8_t>(chunk, static_cast<std::size_t>(n)));
-        while (auto* frame = std::get_if<protocol::Frame>(&(cut_ = cutter_.next()))) {
-            for (Packet& p : protocol::BinCode{}.decode(frame->body))
-                packets.push_back(std::move(p));
-        }
-        return packets;
-    }
+    std::vector<Packet> sent() { return h.sent(); }
     void render() {
         frame([&] { market->render(); });
     }
@@ -143,8 +112,7 @@ class MarketSceneTest : public test::GuiTest {
         return at;
     }
     void open_sale(std::uint64_t q) {
-        *market->pending_sale.lock() =
-            SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 0, q, 0};
+        market->pending_sale.assign(SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 0, q, 0});
         open_sell_window(rl());
         settle(kSellWindow);
     }
@@ -167,18 +135,10 @@ class MarketSceneTest : public test::GuiTest {
         click(o.x + 300.0f, o.y + 216.0f);
     }
 
-    std::shared_ptr<ServiceContainer> services;
-    std::shared_ptr<NetworkManager> network;
+    testing::AppHarness h;
     std::shared_ptr<MarketScene> market;
     std::shared_ptr<MarketInbox> inbox;
-    std::shared_ptr<App> app;
     MarketLayout layout{};
-
-  private:
-    int own_ = -1;
-    int peer_ = -1;
-    protocol::FrameCutter cutter_;
-    protocol::Cut cut_;
 };
 
 TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindow) {
@@ -196,12 +156,12 @@ TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindo
     EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter,
               (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
 
-    *inbox->error.lock() = MarketError::NoGold;
+    inbox->error.assign(MarketError::NoGold);
     render();
     ASSERT_TRUE(rl().gui_has_window("market_error"));
     click(1190.0f + 36.0f + 10.0f, layout.titles_y + 11.0f);  // "Good", under the error window's veil
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(*market->filter.lock(),
+    EXPECT_EQ(market->filter.snapshot(),
               (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
 }
 
@@ -221,10 +181,10 @@ TEST_F(MarketSceneTest, SearchSendsEachNonEmptyTextAndAnEmptiedOneAsksForTheList
 
 TEST_F(MarketSceneTest, NextAsksForTheFollowingPageOnlyAfterAFullPage) {
     const Point next{layout.bar_right - 5.0f, layout.bar_y + 16.0f};
-    *inbox->goods.lock() = std::vector<MarketLot>(99, item_lot(10, 1));
+    inbox->goods.assign(std::vector<MarketLot>(99, item_lot(10, 1)));
     click(next.x, next.y);
     EXPECT_TRUE(sent().empty());
-    *inbox->goods.lock() = std::vector<MarketLot>(100, item_lot(10, 1));
+    inbox->goods.assign(std::vector<MarketLot>(100, item_lot(10, 1)));
     click(next.x, next.y);
     const std::vector<Packet> packets = sent();
     ASSERT_EQ(packets.size(), 1u);
@@ -232,10 +192,10 @@ TEST_F(MarketSceneTest, NextAsksForTheFollowingPageOnlyAfterAFullPage) {
 }
 
 TEST_F(MarketSceneTest, OkInTheBuyQuestionSendsTheFilterTheSellerAndTheLot) {
-    *inbox->goods.lock() = {item_lot(250, 3)};
+    inbox->goods.assign({item_lot(250, 3)});
     market->filter.lock()->page = 2;
     click(845.0f, market_row_y(layout, 0.0f, 0) + 16.0f);  // "$"
-    ASSERT_TRUE(market->pending_buy.lock()->has_value());
+    ASSERT_TRUE(market->pending_buy.snapshot().has_value());
     ASSERT_TRUE(rl().gui_has_window(std::string(kBuyWindow)));
     EXPECT_EQ(rl().gui_layer, 1u);
     settle(kBuyWindow);
@@ -253,20 +213,20 @@ TEST_F(MarketSceneTest, OkInTheBuyQuestionSendsTheFilterTheSellerAndTheLot) {
     EXPECT_EQ(buy.filter.page, 2u);
     EXPECT_EQ(buy.seller, Id("seller-1"));
     EXPECT_EQ(buy.lot, Id("lot-1"));
-    EXPECT_FALSE(market->pending_buy.lock()->has_value());
+    EXPECT_FALSE(market->pending_buy.snapshot().has_value());
     EXPECT_FALSE(rl().gui_has_window(std::string(kBuyWindow)));
     EXPECT_EQ(rl().gui_layer, 0u);
 }
 
 TEST_F(MarketSceneTest, LeavingTheMarketWithItsWindowsOpenDropsThePendingBuyAndSale) {
-    *market->pending_buy.lock() = item_lot(5, 1);
+    market->pending_buy.assign(item_lot(5, 1));
     open_buy_window(rl());
     open_sale(1);
     render();
     close_scene_windows(rl());  // what App does when another scene takes over
     render();
-    EXPECT_FALSE(market->pending_buy.lock()->has_value());
-    EXPECT_FALSE(market->pending_sale.lock()->has_value());
+    EXPECT_FALSE(market->pending_buy.snapshot().has_value());
+    EXPECT_FALSE(market->pending_sale.snapshot().has_value());
     EXPECT_TRUE(rl().windows.empty());
     EXPECT_EQ(rl().gui_layer, 0u);
     EXPECT_TRUE(sent().empty());
@@ -279,7 +239,7 @@ TEST_F(MarketSceneTest, TypingAPriceThenADurationSendsTheSaleAndCloses) {
         << "a new window starts empty";
     focus_price_input();
     type(U"1500");
-    EXPECT_EQ(market->pending_sale.lock()->value().price, 1500);
+    EXPECT_EQ(market->pending_sale.snapshot()->price, 1500);
     EXPECT_TRUE(sent().empty());
     const Point twelve = duration_button(1);
     click(twelve.x, twelve.y);
@@ -287,7 +247,7 @@ TEST_F(MarketSceneTest, TypingAPriceThenADurationSendsTheSaleAndCloses) {
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(std::get<packet::MarketSell>(packets[0]).request,
               (SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 1500, 4, 12}));
-    EXPECT_FALSE(market->pending_sale.lock()->has_value());
+    EXPECT_FALSE(market->pending_sale.snapshot().has_value());
     EXPECT_FALSE(rl().gui_has_window(std::string(kSellWindow)));
 }
 
@@ -296,7 +256,7 @@ TEST_F(MarketSceneTest, ADurationChosenFirstWaitsForAPriceInRange) {
     const Point six = duration_button(0);
     click(six.x, six.y);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(market->pending_sale.lock()->value().interval_hours, 6u);
+    EXPECT_EQ(market->pending_sale.snapshot()->interval_hours, 6u);
     focus_price_input();
     type(U"0");
     EXPECT_TRUE(sent().empty());
