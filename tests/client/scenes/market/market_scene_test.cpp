@@ -18,16 +18,19 @@
 #include "scenes/market/market_layout.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_window.hpp"
+#include "scenes/panels/panel_layout.hpp"
 #include "toolkit/gui_fixture.hpp"
 
 namespace quillfen {
 namespace {
 
 constexpr int kKeyBackspace = 259;
+constexpr int kKeyEscape = 256;
 
 // Pictures the market uses, as the server's bundle would provide them.
-constexpr const char* kBundleTextures[] = {"sort_up",          "sort_down",      "coin",  "bg_wood_dark",
-                                           "card_icon_normal", "card_icon_epic", "knight"};
+constexpr const char* kBundleTextures[] = {
+    "sort_up", "sort_down", "coin",  "bg_wood_dark", "card_back", "card_icon_normal", "card_icon_epic",
+    "border",  "upgrade",   "arrow", "knight",       "orc",       "item_cog"};
 
 MarketLot item_lot(std::int64_t price, std::uint64_t q) {
     MarketLot lot;
@@ -130,6 +133,36 @@ class MarketSceneTest : public test::GuiTest {
         const Point o = sell_window_origin();
         return Point{centres(row, o.x + 300.0f, 48.0f)[2 * index], o.y + 300.0f + 24.0f};
     }
+    // Gives the player an orc card and a stack of 7 cogs in the panels beside the market.
+    void give_inventory() {
+        h.app->catalogue.insert("orc", testing::catalogue_card("orc", 2, "Orc"));
+        const CraftItem cog{"cog", Tier{3}, std::nullopt};
+        h.app->craft_items.insert(cog.ty, RenderCraftItem(cog, 1));
+        PlayerInventory inv;
+        inv.id = "inv";
+        inv.cards.map[{"orc", Rarity::Epic}] = 2;
+        inv.items.add(CraftItemStack{cog, 7});
+        h.app->set_inventory(std::move(inv));
+    }
+    // A press at from, one frame with the button held at to, the release there.
+    void drag(Point from, Point to) {
+        test::move_mouse(from.x, from.y);
+        test::mouse_down();
+        render();
+        test::move_mouse(to.x, to.y);
+        render();
+        test::mouse_up();
+        render();
+    }
+    Point card_row() const {
+        const Rect r = card_row_box(Point{100.0f, layout.box.y}, 0);
+        return Point{r.x + 150.0f, r.y + 30.0f};
+    }
+    Point item_tile() const {
+        const Point corner = item_tile_at(Point{470.0f, layout.box.y}, 0);
+        return Point{corner.x + kItemTileSize / 2.0f, corner.y + kItemTileSize / 2.0f};
+    }
+    std::string price_text() const { return rl().text_inputs.at(std::string(kSellPriceInput)).text; }
     void focus_price_input() {
         const Point o = sell_window_origin();
         click(o.x + 300.0f, o.y + 216.0f);
@@ -267,6 +300,63 @@ TEST_F(MarketSceneTest, ADurationChosenFirstWaitsForAPriceInRange) {
     const SellRequestMessage& sale = std::get<packet::MarketSell>(packets[0]).request;
     EXPECT_EQ(sale.price, 20);
     EXPECT_EQ(sale.interval_hours, 6u);
+}
+
+TEST_F(MarketSceneTest, ACardOrAnItemStackDroppedOnTheBoxPreparesItsSaleAndANewDropStartsOver) {
+    give_inventory();
+    render();
+    const Point inside{layout.box.x + layout.box.width - 20.0f, layout.box.y + 40.0f};
+    drag(card_row(), Point{layout.box.x - 1.0f, inside.y});
+    EXPECT_FALSE(market->pending_sale.snapshot().has_value()) << "a drop just outside the box";
+
+    drag(card_row(), Point{layout.box.x, inside.y});  // on the box's left edge
+    ASSERT_EQ(market->pending_sale.snapshot(),
+              (SellRequestMessage{MarketEntry{market_entry::Card{"orc", Rarity::Epic}}, 0, 1, 0}));
+    ASSERT_TRUE(rl().gui_has_window(std::string(kSellWindow)));
+    settle(kSellWindow);
+    focus_price_input();
+    type(U"0");  // out of range: the chosen duration waits
+    const Point six = duration_button(0);
+    click(six.x, six.y);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(market->pending_sale.snapshot()->interval_hours, 6u);
+
+    // Items can still be picked up under the window: the new stack replaces the sale.
+    drag(item_tile(), inside);
+    EXPECT_EQ(market->pending_sale.snapshot(),
+              (SellRequestMessage{MarketEntry{market_entry::Item{"cog"}}, 0, 7, 0}));
+    EXPECT_EQ(price_text(), "0") << "the open window keeps its input";
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(MarketSceneTest, TheFilterOutlivesAVisitWhileEnteringAsksForTheFirstPage) {
+    market->filter.lock()->page = 3;
+    h.app->set_app_state(app_state::MainMenu{});
+    h.app->set_app_state(app_state::Market{});
+    std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter, MarketFilter{});
+
+    inbox->goods.assign(std::vector<MarketLot>(100, item_lot(10, 1)));
+    click(layout.bar_right - 5.0f, layout.bar_y + 16.0f);  // "next"
+    packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter.page, 4u);
+}
+
+TEST_F(MarketSceneTest, TheErrorStaysUntilItsWindowIsClosed) {
+    inbox->error.assign(MarketError::NoSeller);
+    render();
+    render();
+    ASSERT_TRUE(rl().gui_has_window("market_error"));
+    EXPECT_EQ(rl().gui_layer, 1u);
+    test::key_down(kKeyEscape);
+    render();
+    test::key_up(kKeyEscape);
+    render();
+    EXPECT_FALSE(rl().gui_has_window("market_error"));
+    EXPECT_EQ(rl().gui_layer, 0u);
+    EXPECT_FALSE(inbox->error.snapshot().has_value());
 }
 
 }  // namespace
