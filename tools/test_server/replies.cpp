@@ -4,6 +4,7 @@
 #include <chrono>     // the default ping time
 #include <stdexcept>  // parameter errors
 
+#include "market_script.hpp"
 #include "match_script.hpp"
 #include "misbehaviour.hpp"
 #include "packet_names.hpp"
@@ -165,6 +166,8 @@ std::variant<Packet, std::string> build_reply(std::string_view name, const nlohm
         const json& p = params.is_object() ? params : json::object();
         if (auto match = build_match_reply(name, p, context))
             return std::move(*match);
+        if (auto market = build_market_reply(name, p, context))
+            return std::move(*market);
         return build(name, p, context);
     } catch (const std::exception& e) {
         return std::string(name) + ": " + e.what();

@@ -11,7 +11,8 @@
 //   ServerSettings {admin}           OnUpdatePlayerProfile {gold}
 //   InventoryOnUpdate, InventoryOnUpdateCompressed {deck_size}   (the deck cut to that
 //                                    many copies)              LeaderBoardResponse
-//   MarketResponseCompressed         MarketSellOk {lot}      MarketError {error}
+//   MarketResponseCompressed {full_pages, last_page}  (paged: market_script.hpp)
+//                                    MarketSellOk {lot}      MarketError {error}
 //   ResponseUpgradeCardSuccess {card, from, to}          ResponseUpgradeCardChance {chance}
 //   GameFound {id, bid_timeout}      ServerTitleMessage {kind, text}
 //   ServerSystemMessage {kind}       InventoryOnAddCard / InventoryOnRemoveCard {card, rarity, count}
