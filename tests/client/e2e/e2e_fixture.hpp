@@ -150,11 +150,12 @@ inline std::string shell(const std::string& command) {
 // A virtual X display of its own; Xvfb picks a free display number.
 class OwnDisplay {
   public:
-    OwnDisplay() {
+    // screen: Xvfb's width x height x depth.
+    explicit OwnDisplay(const std::string& screen = "1600x1000x24") {
         int fds[2];
         if (::pipe(fds) != 0)
             return;
-        process_.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1000x24",
+        process_.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                         "-nolisten", "tcp"},
                        [&] { ::close(fds[0]); });
         ::close(fds[1]);
@@ -242,18 +243,21 @@ class TestServer {
 // A screenshot of the client's window as RGB bytes.
 struct Shot {
     std::vector<unsigned char> rgb;
+    // The window's size when it was taken.
+    int width = kWindowWidth;
+    int height = kWindowHeight;
 
-    bool valid() const { return rgb.size() == static_cast<std::size_t>(kWindowWidth) * kWindowHeight * 3; }
+    bool valid() const { return rgb.size() == static_cast<std::size_t>(width) * height * 3; }
     // How many pixels of the box pass the test.
     int count(Rect box, const std::function<bool(int, int, int)>& test) const {
         int n = 0;
         if (!valid())
             return 0;
-        for (int y = std::max(0, static_cast<int>(box.y));
-             y < std::min<int>(kWindowHeight, box.y + box.height); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.x));
-                 x < std::min<int>(kWindowWidth, box.x + box.width); ++x) {
-                const std::size_t i = (static_cast<std::size_t>(y) * kWindowWidth + x) * 3;
+        for (int y = std::max(0, static_cast<int>(box.y)); y < std::min<int>(height, box.y + box.height);
+             ++y) {
+            for (int x = std::max(0, static_cast<int>(box.x)); x < std::min<int>(width, box.x + box.width);
+                 ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
                 n += test(rgb[i], rgb[i + 1], rgb[i + 2]) ? 1 : 0;
             }
         }
@@ -293,10 +297,11 @@ class Client {
     }
 
     bool has_window() const { return window_ != 0; }
-    Shot shot() const {
+    // The window as it is drawn; a window opened at another size (by "cfg") passes its size.
+    Shot shot(int width = kWindowWidth, int height = kWindowHeight) const {
         display_.run("import -window " + std::to_string(window_) + " -depth 8 rgb:" + shot_file_.string());
         const std::string bytes = file_text(shot_file_);
-        return Shot{{bytes.begin(), bytes.end()}};
+        return Shot{{bytes.begin(), bytes.end()}, width, height};
     }
     // A press and release of the left button at (x, y) of the window, long enough for a frame
     // to see it; then the pointer moves off the buttons (a hovered title turns red).
