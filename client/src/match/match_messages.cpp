@@ -10,6 +10,7 @@
 #include "lib/log.hpp"                // records
 #include "match/board_mutations.hpp"  // GameStateMutation
 #include "match/match_cards.hpp"      // dealt cards
+#include "match/match_outcome.hpp"    // the result notice
 #include "match/match_windows.hpp"    // windows closed
 #include "toolkit/random.hpp"         // coin times
 #include "toolkit/rect.hpp"           // random points
@@ -107,6 +108,7 @@ struct Applier {
         state.bid_timeout = bid_timeout_span(p.message.bid_timeout);
         state.won_items.reset();
         state.winner.reset();
+        state.result.reset();
         state.bid = 0;
         state.enemy_bid_placed = false;
         state.round_results.clear();
@@ -221,13 +223,10 @@ struct Applier {
 
     void operator()(const packet::GameFinished& p) {
         const GameFinishedMessage& m = p.message;
-        if (std::holds_alternative<game_result::Draw>(m.result)) {
-            push_notice(frame.app, ServerMessageType::Info, "Draw!");
-        } else if (is_local(state, std::get<game_result::Winner>(m.result).winner)) {
-            push_notice(frame.app, ServerMessageType::Info, "YOU WON !");
-        } else {
-            push_notice(frame.app, ServerMessageType::Danger, "You lost ;(");
-        }
+        // The result decides the notice as it decides the final window.
+        const Notice notice = outcome_notice(match_outcome(m.result, state.table.player.id));
+        push_notice(frame.app, notice.kind, notice.text);
+        state.result = m.result;
         state.phase = GamePhase::GameFinished;
         state.won_items = m.items;
         state.gold_won = m.gold;

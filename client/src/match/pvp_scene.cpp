@@ -6,7 +6,9 @@
 #include "core/scene_inboxes.hpp"    // the match inbox
 #include "match/board_layout.hpp"    // the hero's place, the frame's geometry
 #include "match/card_change.hpp"     // apply_change
+#include "match/match_input.hpp"     // the board's frame
 #include "match/match_messages.hpp"  // what each packet does
+#include "match/match_screen.hpp"    // the drawing
 #include "toolkit/rl_backend.hpp"    // sounds, the screen size
 
 namespace quillfen {
@@ -15,11 +17,14 @@ PvpScene::PvpScene(std::shared_ptr<ServiceContainer> registry)
     : services(std::move(registry)),
       sound([](std::string_view name, float volume) { rl().play_sound(name, volume); }) {}
 
-void PvpScene::update(float) {
+void PvpScene::update(float dt) {
     consume_net();
+    update_match(*this, dt);
 }
 
-void PvpScene::render() {}
+void PvpScene::render() {
+    render_match_screen(*this);
+}
 
 bool PvpScene::is_applied(const AppState& app) const {
     return is_state<app_state::Pvp>(app);

@@ -56,6 +56,8 @@ struct PvpState {
     std::deque<ChatMessage> chat;
     std::optional<std::vector<CraftItemStack>> won_items;
     std::optional<PlayerPublicProfile> winner;
+    // How the finished match ended: the one source of its notice and its final window.
+    std::optional<GameResult> result;
     std::uint64_t chat_limit = kChatLimit;
     // Meaningful only while won_items is set.
     std::int64_t gold_won = 0;

@@ -1,0 +1,69 @@
+#include "match/profile_line.hpp"
+
+#include <cmath>    // round
+#include <utility>  // move
+
+#include "match/match_colors.hpp"  // name, rating and gold colours
+#include "model/numbers.hpp"       // shortest float text
+#include "toolkit/rl_backend.hpp"  // text entities and rows
+
+namespace quillfen {
+
+namespace {
+
+constexpr float kWideGap = 48.0f;
+
+GuiEntity spacer(float width) {
+    return GuiEntity{GuiEntity::Spacer{width}};
+}
+
+GuiEntity texture(const char* name, float side) {
+    return GuiEntity{GuiEntity::Texture{name, Point{side, side}, {}}};
+}
+
+}  // namespace
+
+float win_rate(const PlayerPublicProfile& profile) {
+    if (profile.games == 0)
+        return 0.0f;
+    if (profile.loses == 0)
+        return 100.0f;
+    const float rate = static_cast<float>(profile.wins) / static_cast<float>(profile.games) * 100.0f;
+    return std::round(rate);
+}
+
+std::string win_rate_text(float rate, bool rightwards) {
+    const std::string number = display_number(rate);
+    return rightwards ? "| " + number + "%" : number + "% |";
+}
+
+std::vector<GuiEntity> profile_line(std::uint32_t layer, const PlayerPublicProfile& profile,
+                                    std::optional<std::int64_t> gold, bool rightwards) {
+    std::vector<GuiEntity> row{
+        spacer(kWideGap),
+        RlBackend::gui_text_bold(layer, 50, profile.name, rightwards ? kMatchDebuffRed : kMatchAttackGreen,
+                                 0.0f),
+        spacer(kWideGap),
+        texture("medal", 64.0f),
+        RlBackend::gui_text(layer, 30, std::to_string(profile.rating), kMatchDarkText, 0.0f),
+        spacer(kWideGap),
+        RlBackend::gui_text_bold(layer, 30, win_rate_text(win_rate(profile), rightwards), kMatchDarkText,
+                                 0.0f),
+    };
+    if (gold) {
+        row.push_back(spacer(kWideGap));
+        row.push_back(texture("coin", 32.0f));
+        row.push_back(spacer(12.0f));
+        row.push_back(RlBackend::gui_text(layer, 30, std::to_string(*gold), kMatchGold, 0.0f));
+        row.push_back(spacer(kWideGap));
+    }
+    return row;
+}
+
+void render_profile(RlBackend& backend, const PlayerPublicProfile& profile, std::optional<std::int64_t> gold,
+                    bool rightwards, float x, float y, float height) {
+    backend.gui_render_entities(profile_line(backend.gui_layer, profile, gold, rightwards), !rightwards, x, y,
+                                height / 6.0f);
+}
+
+}  // namespace quillfen
