@@ -6,6 +6,7 @@
 
 #include "core/app_harness.hpp"
 #include "input_injection.hpp"
+#include "match/match_textures.hpp"
 #include "match/pvp_state.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/rl_backend.hpp"
@@ -73,25 +74,15 @@ class BidWindowTest : public test::GuiTest {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
-        for (const char* name : {"coin", "border", "medal"}) {
-            if (!backend().static_textures.contains(name)) {
-                Image image = GenImageColor(8, 8, Color{200, 120, 40, 255});
-                backend().static_textures.emplace(name, LoadTextureFromImage(image));
-                UnloadImage(image);
-                added.push_back(name);
-            }
-        }
+        textures.emplace();
         state.game_id = Id{"game-1"};
     }
     void TearDown() override {
-        for (const char* name : added) {
-            UnloadTexture(backend().static_textures.at(name));
-            backend().static_textures.erase(name);
-        }
+        textures.reset();
         GuiTest::TearDown();
     }
 
-    std::vector<const char*> added;
+    std::optional<testing::MatchTextures> textures;
 
     // Frames of the window until it has grown in, then one with the mouse pressed on the
     // amount's button; the amount clicked.
