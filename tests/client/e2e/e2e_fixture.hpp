@@ -332,6 +332,12 @@ class Client {
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(from) +
                      " sleep 0.1 mousedown 1 sleep 0.15" + steps + " sleep 0.15 mouseup 1");
     }
+    // Two clicks at (x, y) within the double-click time, each long enough for a frame to see it.
+    void double_click(Point at) const {
+        display_.run(
+            "xdotool mousemove --window " + window_id() + " " + coords(at) +
+            " sleep 0.1 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1");
+    }
     // A key held long enough for a frame to see it, with the pointer resting at (x, y).
     void key_at(Point at, const std::string& name) const {
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(at) + " sleep 0.1 keydown " +
