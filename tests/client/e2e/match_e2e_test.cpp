@@ -183,6 +183,11 @@ TEST(MatchE2e, AWholeMatchIsPlayedWithRealInputAndASecondOneStartsClean) {
 
     // The start: coins to the bank, the round ability dropping in, the hand dealt.
     ASSERT_TRUE(s.logged("Round 1 dealt: 5 cards in hand, 8 in the deck")) << s.client.log();
+    // The ability's window hangs between y = 200 and 300 once it has dropped in, and it is
+    // taller than 150: this band lies in its body all the while.
+    EXPECT_TRUE(s.shows([](const Shot& shot) {
+        return shot.count(Rect{230, 320, 300, 30}, body_colour) > 300 * 30 * 3 / 4;
+    })) << "the round ability window";
     s.keep("2_started");
 
     // A hand card dragged onto the table, again until the dealt cards have settled under the mouse.
@@ -260,6 +265,11 @@ TEST(MatchE2e, AWholeMatchIsPlayedWithRealInputAndASecondOneStartsClean) {
     ASSERT_TRUE(s.logged("Match finished, rating change 15, 30 gold")) << s.client.log();
     ASSERT_TRUE(s.shows([](const Shot& shot) { return shows_centred_window(shot, 1000, 600); }))
         << s.client.log();
+    // The rewards' row under the title: the rating change in green.
+    EXPECT_TRUE(s.shows([](const Shot& shot) {
+        return shot.count(Rect{400, 318, 536, 64},
+                          [](int r, int g, int b) { return g > 120 && r < 60 && b < 80; }) > 100;
+    })) << "the rewards";
     s.keep("8_final_result");
     s.client.key("Escape");
     ASSERT_TRUE(eventually([&] { return shows_list(s.client.shot(), MainMenu{}); }, 30s)) << s.client.log();
