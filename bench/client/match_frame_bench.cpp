@@ -1,8 +1,11 @@
 // match_frame_bench: frame times of the client's own frame loop on a busy match screen
 // (both rows full, both hands, both decks, the hero, the flying coins, the side panel,
 // the chat expanded with a long history) against a bare raylib loop drawing as many
-// textured quads and text lines, in one process with the frame cap off.
-// Needs a display (run under xvfb-run). Prints medians, 99th percentiles and their ratio.
+// textured quads and text lines, in one process with the frame cap off. After a warm-up
+// the two loops alternate in blocks (the match first in even blocks, the bare loop first
+// in odd ones), so drift on a shared machine hits both; the figure is the median of the
+// blocks' ratios (median match frame over median bare frame) and their spread.
+// Needs a display (run under xvfb-run). Prints the medians, 99th percentiles and ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +33,8 @@ using namespace quillfen;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmup = 60;
-constexpr int kFrames = 300;
+constexpr int kBlocks = 10;
+constexpr int kBlockFrames = 30;
 constexpr int kRowCards = 10;
 constexpr int kHandCards = 8;
 constexpr int kDeckCards = 12;
@@ -128,26 +132,25 @@ void busy_match(PvpScene& scene, Point screen) {
     }
 }
 
-std::vector<double> client_frames(App& app) {
+// Frame times of `frames` runs of the loop body.
+template <typename F>
+std::vector<double> timed(int frames, F&& frame) {
     std::vector<double> times;
-    for (int i = 0; i < kWarmup + kFrames; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
-        run_frame(app);
-        if (i >= kWarmup)
-            times.push_back(millis(Clock::now() - start));
+        frame();
+        times.push_back(millis(Clock::now() - start));
     }
     return times;
 }
 
 // The baseline: as many textured quads (table tiles, then card faces) and text lines,
 // straight through raylib.
-std::vector<double> bare_frames(int tiles, int cards) {
+void bare_frame(int tiles, int cards) {
     const Texture2D tile = quillfen::rl().get_static_tex("bg_wood_dark");
     const Texture2D face = quillfen::rl().get_static_tex("bench_art");
     const Font& font = quillfen::rl().fonts.at("play-22");
-    std::vector<double> times;
-    for (int i = 0; i < kWarmup + kFrames; ++i) {
-        const auto start = Clock::now();
+    {
         BeginDrawing();
         ClearBackground(kTableColor);
         for (int q = 0; q < tiles + cards; ++q) {
@@ -162,10 +165,7 @@ std::vector<double> bare_frames(int tiles, int cards) {
                        22.0f, 1.0f, WHITE);
         DrawRectangleRec(Rectangle{3, 0, 256, 900}, Color{0, 0, 0, 230});
         EndDrawing();
-        if (i >= kWarmup)
-            times.push_back(millis(Clock::now() - start));
     }
-    return times;
 }
 
 }  // namespace
@@ -197,18 +197,40 @@ int main() {
     rl.windows.at(std::string{kChatWindow}).minimized = false;
     rl.windows.at(std::string{kChatWindow}).rect.x = rl.screen_size.x - 720.0f;
 
-    std::fprintf(stderr, "measuring %d frames of each loop\n", kFrames);
-    const std::vector<double> client = client_frames(*app);
     const int tiles = static_cast<int>(wooden_table_tiles(rl.screen_size).size());
     const int cards = 2 * (kRowCards + kHandCards) + 3 + kCoins;
-    const std::vector<double> bare = bare_frames(tiles, cards);
-    const Figures c = figures(client);
-    const Figures b = figures(bare);
+    const auto match_frame = [&] { run_frame(*app); };
+    const auto bare = [&] { bare_frame(tiles, cards); };
+    std::fprintf(stderr, "measuring %d blocks of %d frames of each loop\n", kBlocks, kBlockFrames);
+    timed(kWarmup, match_frame);
+    timed(kWarmup, bare);
+    std::vector<double> client_all;
+    std::vector<double> bare_all;
+    std::vector<double> ratios;
+    for (int block = 0; block < kBlocks; ++block) {
+        std::vector<double> c;
+        std::vector<double> b;
+        if (block % 2 == 0) {
+            c = timed(kBlockFrames, match_frame);
+            b = timed(kBlockFrames, bare);
+        } else {
+            b = timed(kBlockFrames, bare);
+            c = timed(kBlockFrames, match_frame);
+        }
+        ratios.push_back(figures(c).median / figures(b).median);
+        client_all.insert(client_all.end(), c.begin(), c.end());
+        bare_all.insert(bare_all.end(), b.begin(), b.end());
+    }
+    const Figures c = figures(client_all);
+    const Figures b = figures(bare_all);
+    std::sort(ratios.begin(), ratios.end());
     benchmark::DoNotOptimize(c);
-    std::printf("frames: %d, frame cap off, %dx%d\n", kFrames, GetScreenWidth(), GetScreenHeight());
+    std::printf("blocks: %d of %d frames, frame cap off, %dx%d\n", kBlocks, kBlockFrames, GetScreenWidth(),
+                GetScreenHeight());
     std::printf("match frame   median %.3f ms  p99 %.3f ms\n", c.median, c.p99);
     std::printf("bare loop     median %.3f ms  p99 %.3f ms  (%d quads, %d lines)\n", b.median, b.p99,
                 tiles + cards, kTextLines);
-    std::printf("ratio         median %.2fx  p99 %.2fx\n", c.median / b.median, c.p99 / b.p99);
+    std::printf("ratio         median of the blocks %.2fx (blocks %.2f-%.2fx)\n", ratios[ratios.size() / 2],
+                ratios.front(), ratios.back());
     return 0;
 }
