@@ -129,6 +129,10 @@ TEST_F(ResultWindowsTest, EscapeInTheFinalWindowLeavesForTheMainMenu) {
 
 TEST_F(ResultWindowsTest, TheRetryButtonLeadsToThePicker) {
     RlBackend& b = backend();
+    // The last round's window was still up when the match finished; it is no longer drawn.
+    open_round_window(b);
+    for (int i = 0; i < 3; ++i)
+        frame([&] { render_round_window(b, {}, Id{"me"}, Id{"them"}); });
     open_final_window(b, MatchOutcome::Lost);
     FinalView view;
     std::optional<AppState> target;
