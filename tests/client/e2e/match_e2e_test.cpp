@@ -163,6 +163,14 @@ struct PlayedMatch {
     Client client;
 };
 
+// The side panel's lower half lit, just below the turn timer on the middle line: the
+// player's own turn.
+bool own_turn_lit(const Shot& shot) {
+    const auto lit = [](int r, int g, int b) { return r > 50 && g < 45 && b > 40; };
+    const Rect strip{20, kWindowHeight / 2.0f + 8, 220, 5};
+    return shot.count(strip, lit) > 220 * 5 * 3 / 4;
+}
+
 // A modal result window of w x h centred: its body lit, the screen around it dimmed.
 bool shows_centred_window(const Shot& shot, float w, float h) {
     const Rect body{kWindowWidth / 2.0f - w / 2.0f + 20, kWindowHeight / 2.0f - h / 2.0f + 20, w - 40, 30};
@@ -204,6 +212,8 @@ TEST(MatchE2e, AWholeMatchIsPlayedWithRealInputAndASecondOneStartsClean) {
     ASSERT_TRUE(s.logged("Applied 4 mutations, bank 45")) << s.client.log();
     s.keep("3_played");
     ASSERT_TRUE(s.logged("Applied 4 mutations, bank 60")) << s.client.log();
+    // Then it is the player's turn again: the side panel lights its lower half.
+    EXPECT_TRUE(s.shows([](const Shot& shot) { return own_turn_lit(shot); })) << "your turn";
     s.keep("4_opponent_played");
 
     // The chat: expanded by its tab's toggle, a line typed and sent with Enter, the echo shown.
