@@ -149,10 +149,10 @@ std::int64_t render_bid_window(RlBackend& backend, const BidView& view, std::opt
         if (const auto countdown = bid_countdown(view.remaining_ms, view.total_ms))
             draw_countdown(backend, *countdown, r);
         if (view.placed != 0) {
-            text_centred(backend, "play-30", kBidPlaced, kMatchDarkText, cx, cy - 20.0f + r.height / 4.0f);
+            text_centred(backend, "play-30", kBidPlaced, kInk, cx, cy - 20.0f + r.height / 4.0f);
         } else {
             chosen = draw_buttons(backend, view.gold, r);
-            text_centred(backend, "play-30", kBidPrompt, kMatchDarkText, cx, cy - 20.0f + r.height / 4.0f);
+            text_centred(backend, "play-30", kBidPrompt, kInk, cx, cy - 20.0f + r.height / 4.0f);
         }
         if (view.enemy_placed) {
             loader.reset();

@@ -69,7 +69,7 @@ std::optional<std::string> render_chat_window(RlBackend& backend, const std::deq
         for (auto line = chat.rbegin(); line != chat.rend() && y + kChatLineHeight >= view.y;
              ++line, y -= kChatLineHeight) {
             const ChatLine shown = chat_line(*line, names);
-            backend.render_text(shown.font, shown.text, kMatchDarkText, r.x + 16.0f + scroll.x, y);
+            backend.render_text(shown.font, shown.text, kInk, r.x + 16.0f + scroll.x, y);
         }
         backend.end_scissor_mode();
         if (auto* text = std::get_if<GuiResult::TextSubmitted>(&typed.value))

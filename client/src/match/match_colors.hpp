@@ -1,8 +1,10 @@
 // match_colors: the colours the match screen and its windows share.
-// Depends on: raylib (Color).
+// Depends on: raylib (Color), toolkit/color (the ink).
 #pragma once
 
 #include <raylib.h>  // Color
+
+#include "toolkit/color.hpp"  // the shared ink (kInk): texts, bid amounts, titles
 
 namespace quillfen {
 
@@ -16,8 +18,6 @@ inline constexpr Color kMatchLabel{57, 57, 66, 255};
 inline constexpr Color kMatchWinner{14, 150, 34, 255};
 // A lost cell, a fall of rating.
 inline constexpr Color kMatchLoser{212, 21, 59, 255};
-// Texts on the window's light body.
-inline constexpr Color kMatchDarkText{43, 42, 40, 255};
 // Gold amounts, the panel's edges.
 inline constexpr Color kMatchGold{192, 129, 55, 255};
 // Debuff numbers, "Surrender", a lost match's title, the right-hand profile name.

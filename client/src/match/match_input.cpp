@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kCardWidth = 256.0f;
 constexpr float kCardHeight = 392.0f;
-constexpr int kKeySpace = 32;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 float two_decimals(float v) {
@@ -108,9 +107,7 @@ void update_hero(PvpState& state, const MatchInput& in, float dt, std::vector<Pa
     if (hero.dragged)
         hero.pos = in.mouse;
     bool played = false;
-    const bool on = in.mouse.x >= before.x && in.mouse.x <= before.x + before.width &&
-                    in.mouse.y >= before.y && in.mouse.y <= before.y + before.height && !in.over_gui &&
-                    in.gui_layer == 0;
+    const bool on = before.contains(in.mouse.x, in.mouse.y) && !in.over_gui && in.gui_layer == 0;
     if (on) {
         hero.hovered = true;
         if (in.pressed)
@@ -189,7 +186,7 @@ MatchInput MatchInput::current() {
     in.double_click = backend.double_click;
     in.over_gui = backend.mouse_over_gui;
     in.gui_layer = backend.gui_layer;
-    in.space = IsKeyPressed(kKeySpace);
+    in.space = IsKeyPressed(KEY_SPACE);
     in.resized = two_decimals(static_cast<float>(GetScreenWidth())) != two_decimals(in.screen.x) ||
                  two_decimals(static_cast<float>(GetScreenHeight())) != two_decimals(in.screen.y) ||
                  IsWindowResized();

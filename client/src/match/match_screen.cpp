@@ -9,6 +9,7 @@
 #include "core/app/app.hpp"                // loading stages, profile, state changes
 #include "core/outbox.hpp"                 // Pass, Surrender, chat
 #include "lib/log.hpp"                     // missing profiles
+#include "lib/utc_clock.hpp"               // the turn timer
 #include "match/bid_window.hpp"            // the bid phase
 #include "match/board_layout.hpp"          // hand and deck sizes
 #include "match/chat_window.hpp"           // the chat
@@ -34,21 +35,6 @@ constexpr Color kPassYellow{235, 213, 16, 255};
 constexpr Color kShadow{0, 0, 0, 230};
 constexpr float kDeckCards = 32.0f;
 
-std::int64_t utc_millis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-bool loading_complete(const GlobalState& state) {
-    for (const std::uint8_t stage :
-         {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings}) {
-        if (!state.loaded_stages.contains(stage))
-            return false;
-    }
-    return true;
-}
-
 void fill(Rect r, Color c) {
     DrawRectangleRec(Rectangle{r.x, r.y, r.width, r.height}, c);
 }
@@ -71,7 +57,7 @@ void draw_decks_and_opponent_hand(RlBackend& b, const PvpState& state, bool drag
     const float s = screen.x / 7680.0f;
     const Point own_deck{screen.x - 32.0f - 128.0f * s, screen.y - 32.0f - 196.0f * s};
     render_card_back(b, own_deck, s, 0.0f);
-    text_at_centre(b, "play-30", deck_counter(state.table.player.deck), kMatchDarkText, own_deck.x,
+    text_at_centre(b, "play-30", deck_counter(state.table.player.deck), kInk, own_deck.x,
                    screen.y - 48.0f - 392.0f * s);
     for (const RenderCard& card : state.table.player.deck.cards) {
         if (card.visible)
@@ -79,7 +65,7 @@ void draw_decks_and_opponent_hand(RlBackend& b, const PvpState& state, bool drag
     }
     const Point enemy_deck{291.0f + 128.0f * s, 32.0f + 196.0f * s};
     render_card_back(b, enemy_deck, s, 0.0f);
-    text_at_centre(b, "play-30", deck_counter(state.table.enemy.deck), kMatchDarkText, enemy_deck.x,
+    text_at_centre(b, "play-30", deck_counter(state.table.enemy.deck), kInk, enemy_deck.x,
                    48.0f + 392.0f * s);
     for (const RenderCard& card : state.table.enemy.deck.cards) {
         if (!card.visible)
@@ -319,7 +305,7 @@ std::optional<float> turn_fraction(std::int64_t now_ms, std::int64_t started_ms,
 void render_match_screen(PvpScene& scene) {
     RlBackend& b = rl();
     const auto app = scene.services->get<App>();
-    if (!loading_complete(app->get_state()))
+    if (!app->get_state().all_stages_loaded())
         return;
     GamePhase phase = GamePhase::GameBidPhase;
     {

@@ -45,10 +45,9 @@ std::vector<GuiEntity> profile_line(std::uint32_t layer, const PlayerPublicProfi
                                  0.0f),
         spacer(kWideGap),
         texture("medal", 64.0f),
-        RlBackend::gui_text(layer, 30, std::to_string(profile.rating), kMatchDarkText, 0.0f),
+        RlBackend::gui_text(layer, 30, std::to_string(profile.rating), kInk, 0.0f),
         spacer(kWideGap),
-        RlBackend::gui_text_bold(layer, 30, win_rate_text(win_rate(profile), rightwards), kMatchDarkText,
-                                 0.0f),
+        RlBackend::gui_text_bold(layer, 30, win_rate_text(win_rate(profile), rightwards), kInk, 0.0f),
     };
     if (gold) {
         row.push_back(spacer(kWideGap));

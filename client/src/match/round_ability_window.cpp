@@ -17,7 +17,7 @@ constexpr float kTextTop = 16.0f;
 
 void text_centred_top(RlBackend& backend, const char* font, const std::string& text, float cx, float top,
                       Vector2 size) {
-    backend.render_text(font, text, kMatchDarkText, cx - size.x / 2.0f, top);
+    backend.render_text(font, text, kInk, cx - size.x / 2.0f, top);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "core/app_harness.hpp"
 #include "input_injection.hpp"
-#include "match/match_textures.hpp"
 #include "match/pvp_state.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/lent_textures.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -82,7 +82,7 @@ class BidWindowTest : public test::GuiTest {
         GuiTest::TearDown();
     }
 
-    std::optional<testing::MatchTextures> textures;
+    std::optional<testing::LentTextures> textures;
 
     // Frames of the window until it has grown in, then one with the mouse pressed on the
     // amount's button; the amount clicked.

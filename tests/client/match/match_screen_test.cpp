@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "match/match_textures.hpp"
 #include "match/match_windows.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/client_services.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/lent_textures.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -49,7 +49,7 @@ class MatchScreenTest : public test::GuiTest {
     }
     bool bid_window_open() { return backend().gui_has_window(std::string{kBidWindow}); }
 
-    testing::MatchTextures textures;
+    testing::LentTextures textures;
     testing::ClientServices client;
     std::shared_ptr<PvpScene> scene = client.services->get<PvpScene>();
 };

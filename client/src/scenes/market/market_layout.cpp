@@ -22,8 +22,7 @@ float market_row_y(const MarketLayout& layout, float scroll_y, std::size_t index
 }
 
 bool market_box_contains(const MarketLayout& layout, Point p) {
-    const Rect& b = layout.box;
-    return p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height;
+    return layout.box.contains(p.x, p.y);
 }
 
 }  // namespace quillfen

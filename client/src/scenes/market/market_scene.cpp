@@ -60,7 +60,7 @@ void fill_screen(const RlBackend& backend, Color color) {
 // A one-line cell text, vertically centred in the row.
 void cell_text(const RlBackend& backend, std::string_view text, float x, float row_y) {
     const Vector2 size = backend.get_text_size(text, "play-24");
-    backend.render_text("play-24", text, kMarketInk, x, row_y + kMarketRowHeight / 2.0f - size.y / 2.0f);
+    backend.render_text("play-24", text, kInk, x, row_y + kMarketRowHeight / 2.0f - size.y / 2.0f);
 }
 
 // A card as the inventory panel picks it up, under a fresh id.
@@ -154,8 +154,7 @@ bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) 
             row.push_back(GuiEntity{GuiEntity::Texture{arrow, Point{24.0f, 24.0f}, {}}});
             row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
         }
-        row.push_back(
-            RlBackend::gui_text_bold(backend.gui_layer, 24, std::string(column.title), kMarketInk, 0.0f));
+        row.push_back(RlBackend::gui_text_bold(backend.gui_layer, 24, std::string(column.title), kInk, 0.0f));
         bool clicked = false;
         for (const GuiDraw& draw :
              backend.gui_render_entities(row, false, market_column_x(i), layout.titles_y, 22.0f))
@@ -187,7 +186,7 @@ bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout
         GuiEntity{GuiEntity::Spacer{12.0f}},
         RlBackend::gui_small_button(layer, backend.trans("back"), kBackYellow),
         GuiEntity{GuiEntity::Spacer{12.0f}},
-        RlBackend::gui_text(layer, 24, std::to_string(lot_count), kMarketInk, 0.0f),
+        RlBackend::gui_text(layer, 24, std::to_string(lot_count), kInk, 0.0f),
     };
     float x = layout.bar_right;
     bool next = false;
@@ -231,8 +230,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         const auto* item_entry = std::get_if<market_entry::Item>(&lot.entry);
         const std::optional<CraftItem> item = item_entry ? app.get_item_by(item_entry->id) : std::nullopt;
 
-        if (m.x >= highlight_x && m.x <= highlight_x + highlight_w && m.y >= y &&
-            m.y <= y + kMarketRowHeight && no_modal && !dragging) {
+        if (Rect{highlight_x, y, highlight_w, kMarketRowHeight}.contains(m.x, m.y) && no_modal && !dragging) {
             backend.cursor = 1;
             fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, kRowHighlight);
         }
@@ -260,8 +258,9 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         good_cell.push_back(RlBackend::gui_text(layer, 24, market_lot_name(lot.entry, card), ink, 0.0f));
         backend.gui_render_entities(good_cell, false, kGoodLeft, y, kMarketRowHeight);
 
-        if (IsMouseButtonPressed(0) && m.x >= kGoodLeft && m.x <= kGoodRight && m.y >= y &&
-            m.y <= y + kMarketRowHeight && no_modal && !outside) {
+        if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT) &&
+            Rect{kGoodLeft, y, kGoodRight - kGoodLeft, kMarketRowHeight}.contains(m.x, m.y) && no_modal &&
+            !outside) {
             if (item)
                 preview_item.assign(RenderCraftItem(*item, lot.q));
             else if (card)
@@ -276,7 +275,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
 }
 
 void MarketScene::release_previews(RlBackend& backend, Point mouse) {
-    if (IsMouseButtonReleased(0)) {
+    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
         preview_card.assign(std::nullopt);
         preview_item.assign(std::nullopt);
     }
@@ -359,7 +358,7 @@ void MarketScene::render_error(RlBackend& backend) {
     auto error = inbox->error.lock();
     if (!error->has_value())
         return;
-    const std::string text = backend.trans(market_error_key(**error));
+    const std::string text = backend.trans(translation_key(**error));
     const Vector2 size = backend.get_text_size(text, kErrorFont);
     if (!backend.gui_has_window(kErrorWindow)) {
         const Point screen = backend.screen_size;
@@ -371,7 +370,7 @@ void MarketScene::render_error(RlBackend& backend) {
     }
     fill_screen(backend, Color{0, 0, 0, 230});
     const WindowDraw drawn = backend.gui_render_window(kErrorWindow, [&](Rect r) {
-        backend.render_text(kErrorFont, text, kMarketInk, r.x + r.width / 2.0f - size.x / 2.0f,
+        backend.render_text(kErrorFont, text, kInk, r.x + r.width / 2.0f - size.x / 2.0f,
                             r.y + r.height / 2.0f - size.y / 2.0f);
     });
     if (drawn.closed)

@@ -44,22 +44,6 @@ std::string market_buy_question(std::string_view prefix, const MarketLot& lot) {
     return std::string(prefix) + " " + good + " x" + std::to_string(lot.q) + "?";
 }
 
-std::string_view market_error_key(MarketError error) {
-    switch (error) {
-        case MarketError::NoGold:
-            return "market.no_gold";
-        case MarketError::NoGood:
-            return "market.no_good";
-        case MarketError::NoBuyer:
-            return "market.no_buyer";
-        case MarketError::NoSeller:
-            return "market.no_seller";
-        case MarketError::GeneralError:
-            break;
-    }
-    return "market.general";
-}
-
 std::string sell_heading(const SellRequestMessage& sale) {
     if (const auto* item = std::get_if<market_entry::Item>(&sale.entry))
         return "Selling " + item->id + " x " + std::to_string(sale.q);

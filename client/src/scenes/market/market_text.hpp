@@ -33,8 +33,6 @@ std::string_view market_lot_color(const MarketEntry& entry, std::optional<Tier> 
 std::string market_card_icon(Rarity rarity);
 // The buy question: prefix, a space, the good (item id, or card key in Title case), " x", q, "?".
 std::string market_buy_question(std::string_view prefix, const MarketLot& lot);
-// The translation key of a market failure.
-std::string_view market_error_key(MarketError error);
 // The sell window's heading: "Selling <item id> x <q>" or "Selling <card key>".
 std::string sell_heading(const SellRequestMessage& sale);
 

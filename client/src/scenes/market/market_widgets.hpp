@@ -10,6 +10,7 @@
 
 #include <raylib.h>  // Color
 
+#include "toolkit/color.hpp"  // ink
 #include "toolkit/gui_entity.hpp"
 
 namespace quillfen {
@@ -29,8 +30,6 @@ struct ButtonColors {
 
 inline constexpr ButtonColors kGreenButton{{14, 150, 34, 255}, {11, 120, 27, 255}, {7, 75, 17, 255}};
 inline constexpr ButtonColors kRedButton{{212, 21, 59, 255}, {169, 16, 47, 255}, {106, 10, 29, 255}};
-// Text of the market's rows and windows.
-inline constexpr Color kMarketInk{43, 42, 40, 255};
 
 //----------------------------------------------------------------------------------
 // Module Functions

@@ -19,7 +19,7 @@ namespace quillfen {
 namespace {
 
 GuiEntity ink_text(std::uint32_t layer, int size, std::string text) {
-    return RlBackend::gui_text(layer, size, std::move(text), kMarketInk, 0.0f);
+    return RlBackend::gui_text(layer, size, std::move(text), kInk, 0.0f);
 }
 
 GuiEntity spacer() {

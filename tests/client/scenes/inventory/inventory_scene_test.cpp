@@ -4,6 +4,8 @@
 // socket pair.
 #include "scenes/inventory/inventory_scene.hpp"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/app/app.hpp"
@@ -15,6 +17,7 @@
 #include "scenes/panels/card_panel.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/lent_textures.hpp"
 
 namespace quillfen {
 namespace {
@@ -24,20 +27,13 @@ constexpr const char* kTextures[] = {"coin",      "upgrade", "arrow", "border", 
 
 class InventorySceneTest : public test::GuiTest {
   protected:
+    static inline std::optional<testing::LentTextures> textures_;
+
     static void SetUpTestSuite() {
         GuiTest::SetUpTestSuite();
-        for (const char* name : kTextures) {
-            Image image = GenImageColor(8, 8, Color{200, 120, 40, 255});
-            rl().static_textures.insert_or_assign(name, LoadTextureFromImage(image));
-            UnloadImage(image);
-        }
+        textures_.emplace(kTextures);
     }
-    static void TearDownTestSuite() {
-        for (const char* name : kTextures) {
-            UnloadTexture(rl().static_textures.at(name));
-            rl().static_textures.erase(name);
-        }
-    }
+    static void TearDownTestSuite() { textures_.reset(); }
 
     void SetUp() override {
         GuiTest::SetUp();

@@ -29,6 +29,7 @@
 #include "scenes/options/options_scene.hpp"
 #include "startup/startup.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/lent_textures.hpp"
 
 namespace quillfen {
 namespace {
@@ -49,19 +50,14 @@ Card catalogue_card(const char* id) {
 
 class MainMenuSceneTest : public test::GuiTest {
   protected:
+    static inline std::optional<testing::LentTextures> textures_;
+
     static void SetUpTestSuite() {
         GuiTest::SetUpTestSuite();
-        for (const char* name : kBundleTextures) {
-            Image image = GenImageColor(8, 8, Color{200, 120, 40, 255});
-            rl().static_textures.insert_or_assign(name, LoadTextureFromImage(image));
-            UnloadImage(image);
-        }
+        textures_.emplace(kBundleTextures);
     }
     static void TearDownTestSuite() {
-        for (const char* name : kBundleTextures) {
-            UnloadTexture(rl().static_textures.at(name));
-            rl().static_textures.erase(name);
-        }
+        textures_.reset();
         rl().translations.clear();
     }
 

@@ -141,8 +141,8 @@ TEST(MarketTexts, NamesQuestionsAndErrorKeys) {
     EXPECT_EQ(market_lot_color(item_lot.entry, Tier{4}), "#ff8000");
     EXPECT_EQ(market_lot_color(item_lot.entry, std::nullopt), "#393942") << "an item missing from the list";
     EXPECT_EQ(market_card_icon(Rarity::Legendary), "card_icon_legendary");
-    EXPECT_EQ(market_error_key(MarketError::NoGold), "market.no_gold");
-    EXPECT_EQ(market_error_key(MarketError::GeneralError), "market.general");
+    EXPECT_EQ(translation_key(MarketError::NoGold), "market.no_gold");
+    EXPECT_EQ(translation_key(MarketError::GeneralError), "market.general");
 
     SellRequestMessage sale{item_lot.entry, 0, 4, 0};
     EXPECT_EQ(sell_heading(sale), "Selling item_cog x 4");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/app/app.hpp"
@@ -20,6 +22,7 @@
 #include "scenes/market/sell_window.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/lent_textures.hpp"
 
 namespace quillfen {
 namespace {
@@ -45,20 +48,13 @@ MarketLot item_lot(std::int64_t price, std::uint64_t q) {
 
 class MarketSceneTest : public test::GuiTest {
   protected:
+    static inline std::optional<testing::LentTextures> textures_;
+
     static void SetUpTestSuite() {
         GuiTest::SetUpTestSuite();
-        for (const char* name : kBundleTextures) {
-            Image image = GenImageColor(8, 8, Color{200, 120, 40, 255});
-            rl().static_textures.insert_or_assign(name, LoadTextureFromImage(image));
-            UnloadImage(image);
-        }
+        textures_.emplace(kBundleTextures);
     }
-    static void TearDownTestSuite() {
-        for (const char* name : kBundleTextures) {
-            UnloadTexture(rl().static_textures.at(name));
-            rl().static_textures.erase(name);
-        }
-    }
+    static void TearDownTestSuite() { textures_.reset(); }
 
     void SetUp() override {
         GuiTest::SetUp();

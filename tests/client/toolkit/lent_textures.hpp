@@ -1,8 +1,10 @@
-// match_textures: plain stand-ins for the server's textures the match draws, added to the
-// backend for a test's life and removed again (only those the backend did not hold).
+// lent_textures: plain stand-ins for the server's textures a scene draws, added to the
+// backend for a test's (or a suite's) life and removed again (only those the backend did
+// not hold).
 #pragma once
 
 #include <initializer_list>  // names
+#include <span>              // names
 #include <vector>            // the ones added
 
 #include <raylib.h>
@@ -11,10 +13,13 @@
 
 namespace quillfen::testing {
 
-class MatchTextures {
+class LentTextures {
   public:
-    explicit MatchTextures(std::initializer_list<const char*> names = {"bg_wood_dark", "card_back", "coin",
-                                                                       "border", "medal", "chain_link"}) {
+    // The textures the match draws.
+    LentTextures() : LentTextures({"bg_wood_dark", "card_back", "coin", "border", "medal", "chain_link"}) {}
+    LentTextures(std::initializer_list<const char*> names)
+        : LentTextures(std::span{names.begin(), names.size()}) {}
+    explicit LentTextures(std::span<const char* const> names) {
         for (const char* name : names) {
             if (rl().static_textures.contains(name))
                 continue;
@@ -24,9 +29,9 @@ class MatchTextures {
             added_.push_back(name);
         }
     }
-    MatchTextures(const MatchTextures&) = delete;
-    MatchTextures& operator=(const MatchTextures&) = delete;
-    ~MatchTextures() {
+    LentTextures(const LentTextures&) = delete;
+    LentTextures& operator=(const LentTextures&) = delete;
+    ~LentTextures() {
         for (const char* name : added_) {
             UnloadTexture(rl().static_textures.at(name));
             rl().static_textures.erase(name);
