@@ -650,6 +650,8 @@ int main(int argc, char** argv) {
     open_client_window(LocalConfig{});
     install_client_backend(LocalConfig{});
     RlBackend& rl = quillfen::rl();
+    // The frames measured are the steady ones: everything start-up left for later is in.
+    rl.finish_loading();
     rl.static_textures["bench_art"] = plain_texture(256, 256, SKYBLUE);
     rl.static_textures["border"] = plain_texture(256, 392, GOLD);
     rl.static_textures["bg_wood_dark"] = plain_texture(128, 128, BROWN);

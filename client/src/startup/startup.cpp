@@ -102,8 +102,10 @@ void install_client_backend(const LocalConfig& config) {
     RlBackend& backend = rl_install(config.window);
     backend.target_fps = kStartFps;
     backend.gui_slider_set("options_volume", false, kStartVolume);
-    backend.load_minimum_tex();
-    load_fonts(backend);
+    // The first frame draws its images at their own size and needs one or two typefaces:
+    // the mipmap chains and the typefaces it does not draw are left to the frames after.
+    backend.load_minimum_tex(MipmapChain::Later);
+    backend.font_build = std::make_shared<FontBuild>();
     load_shaders(backend);
 }
 

@@ -58,7 +58,9 @@ std::shared_ptr<App> register_client_services(const std::shared_ptr<ServiceConta
 // key and the 120 frames-per-second cap; the main thread becomes the drawing thread.
 void open_client_window(const LocalConfig& config);
 
-// Builds the graphics backend and loads the built-in images, typefaces and shaders.
+// Builds the graphics backend, loads the built-in images (their mipmap chains left to
+// the frames after the first) and shaders, and sets the typefaces to be built in the
+// background (a draw that needs one first builds it).
 void install_client_backend(const LocalConfig& config);
 
 // The whole start-up up to the frame loop; returns App.

@@ -42,7 +42,7 @@ CardNumber number(std::int64_t value, Point centre, bool bonus, float scale, flo
 
 void draw_number(const RlBackend& backend, const CardNumber& n, Color color, float rotation) {
     // Sizes outside the loaded typefaces are not drawn.
-    if (!backend.fonts.contains(n.font_key)) {
+    if (backend.font(n.font_key) == nullptr) {
         return;
     }
     const Rect moved{n.box.x + 1.0f, n.box.y + 1.0f, n.box.width, n.box.height};

@@ -1,14 +1,9 @@
 #include "toolkit/fonts.hpp"
 
-#include <algorithm>           // job order
-#include <atomic>              // the next job
-#include <chrono>              // the elapsed time
-#include <climits>             // the largest byte count raylib takes
-#include <condition_variable>  // finished jobs
-#include <deque>               // the upload queue
-#include <mutex>               // the upload queue
-#include <thread>              // workers
-#include <utility>             // exchange, move
+#include <algorithm>  // job order
+#include <chrono>     // the elapsed time
+#include <climits>    // the largest byte count raylib takes
+#include <utility>    // exchange, move
 
 #include <fmt/format.h>  // keys
 
@@ -26,34 +21,6 @@ constexpr std::string_view kTarget = "client::renderer";
 
 // raylib's padding around each glyph in a TrueType atlas (FONT_TTF_DEFAULT_CHARS_PADDING).
 constexpr int kGlyphPadding = 4;
-
-struct Job {
-    std::string key;
-    std::span<const unsigned char> ttf;
-    int size = 0;
-};
-
-struct Finished {
-    std::size_t job = 0;
-    FontRaster raster;
-};
-
-// Finished rasters waiting for the main thread.
-struct UploadQueue {
-    std::mutex lock;
-    std::condition_variable ready;
-    std::deque<Finished> done;
-};
-
-std::vector<Job> font_jobs() {
-    std::vector<Job> jobs;
-    for (const auto& face : builtin_faces()) {
-        for (int size = kFontSizeMin; size <= kFontSizeMax; size += kFontSizeStep) {
-            jobs.push_back(Job{font_key(face.name, size), face.bytes, size});
-        }
-    }
-    return jobs;
-}
 
 }  // namespace
 
@@ -213,78 +180,192 @@ Font upload_font(FontRaster&& raster) {
     return font;
 }
 
-void load_fonts(RlBackend& backend) {
-    const auto started = std::chrono::steady_clock::now();
-    const std::vector<int>& codepoints = font_codepoints();
-    const std::vector<Job> jobs = font_jobs();
+namespace {
 
-    // Largest typefaces first: they take longest, so the workers finish close together.
-    std::vector<std::size_t> order(jobs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+// Uploads one built typeface into backend.fonts; the last one of the build logs the
+// set's time and releases the build.
+const Font& install_built_font(RlBackend& backend, BuiltFont&& built) {
+    Font font = upload_font(std::move(built.raster));
+    log::trace(kTarget, "<< {}", built.key);
+    const Font& installed = backend.fonts.insert_or_assign(std::move(built.key), font).first->second;
+    if (backend.font_build != nullptr && backend.font_build->all_taken()) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - backend.font_build->started());
+        log::info(kTarget, "Fonts loaded in {}ms", elapsed.count());
+        backend.font_build.reset();
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return jobs[a].size > jobs[b].size; });
+    return installed;
+}
 
-    std::atomic<std::size_t> next{0};
-    UploadQueue queue;
-    // Takes the next job and rasterises it; false when none is left.
-    const auto work_one = [&]() {
-        const std::size_t n = next.fetch_add(1);
-        if (n >= order.size()) {
-            return false;
-        }
-        const Job& job = jobs[order[n]];
-        FontRaster raster = rasterize_font(job.ttf, job.size, codepoints);
-        {
-            std::lock_guard guard{queue.lock};
-            queue.done.push_back(Finished{order[n], std::move(raster)});
-        }
-        queue.ready.notify_one();
-        return true;
-    };
+}  // namespace
 
-    // The main thread uploads and rasterises too when it has nothing to upload, so the
-    // load also completes when no worker thread can be started.
+FontBuild::FontBuild() : started_(std::chrono::steady_clock::now()) {
+    for (const auto& face : builtin_faces()) {
+        for (int size = kFontSizeMin; size <= kFontSizeMax; size += kFontSizeStep) {
+            jobs_.push_back(Job{font_key(face.name, size), face.bytes, size});
+        }
+    }
+    // Largest typefaces first: they take longest, so the workers finish close together.
+    std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.size > b.size; });
+}
+
+void FontBuild::start_workers() {
+    if (workers_started_) {
+        return;
+    }
+    workers_started_ = true;
+    font_codepoints();  // built once, before the workers share it
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t worker_count = std::min<std::size_t>(hardware > 1 ? hardware - 1 : 0, jobs.size());
-    std::vector<std::jthread> workers;
+    const std::size_t worker_count = std::min<std::size_t>(hardware > 1 ? hardware - 1 : 0, jobs_.size());
     try {
         for (std::size_t i = 0; i < worker_count; ++i) {
-            workers.emplace_back([&] {
-                while (work_one()) {
-                }
-            });
+            workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
         }
     } catch (const std::system_error& error) {
-        log::warn(kTarget, "Loading typefaces with {} worker threads: {}", workers.size(), error.what());
+        log::warn(kTarget, "Building typefaces with {} worker threads: {}", workers_.size(), error.what());
     }
+}
 
-    for (std::size_t uploaded = 0; uploaded < jobs.size();) {
-        std::unique_lock guard{queue.lock};
-        if (queue.done.empty()) {
-            guard.unlock();
-            if (work_one()) {
-                continue;
-            }
-            guard.lock();
-            queue.ready.wait(guard, [&] { return !queue.done.empty(); });
+FontBuild::~FontBuild() {
+    for (std::jthread& worker : workers_) {
+        worker.request_stop();
+    }
+    workers_.clear();
+}
+
+void FontBuild::work(const std::stop_token& stop) {
+    std::unique_lock guard{lock_};
+    while (!stop.stop_requested()) {
+        while (next_ < jobs_.size() && jobs_[next_].state != JobState::Pending) {
+            ++next_;
         }
-        Finished finished = std::move(queue.done.front());
-        queue.done.pop_front();
+        if (next_ == jobs_.size()) {
+            return;
+        }
+        Job& job = jobs_[next_];
+        job.state = JobState::Running;
+        const std::size_t index = next_;
         guard.unlock();
-
-        const Job& job = jobs[finished.job];
-        Font font = upload_font(std::move(finished.raster));
-        log::trace(kTarget, "<< {}", job.key);
-        backend.fonts.insert_or_assign(job.key, font);
-        ++uploaded;
+        FontRaster raster = rasterize_font(job.ttf, job.size, font_codepoints());
+        guard.lock();
+        job.raster = std::move(raster);
+        job.state = JobState::Finished;
+        finished_.push_back(index);
+        finished_cv_.notify_all();
     }
-    workers.clear();
+}
 
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    log::info(kTarget, "Fonts loaded in {}ms", elapsed.count());
+BuiltFont FontBuild::take_job(std::size_t index) {
+    Job& job = jobs_[index];
+    job.state = JobState::Taken;
+    ++taken_;
+    std::erase(finished_, index);
+    return BuiltFont{job.key, std::move(job.raster)};
+}
+
+std::optional<BuiltFont> FontBuild::take(std::string_view key) {
+    std::unique_lock guard{lock_};
+    const auto found =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.key == key; });
+    if (found == jobs_.end()) {
+        return std::nullopt;
+    }
+    Job& job = *found;
+    const auto index = static_cast<std::size_t>(found - jobs_.begin());
+    switch (job.state) {
+        case JobState::Pending: {
+            job.state = JobState::Running;
+            guard.unlock();
+            FontRaster raster = rasterize_font(job.ttf, job.size, font_codepoints());
+            guard.lock();
+            job.raster = std::move(raster);
+            return take_job(index);
+        }
+        case JobState::Running:
+            finished_cv_.wait(guard, [&] { return job.state == JobState::Finished; });
+            return take_job(index);
+        case JobState::Finished:
+            return take_job(index);
+        case JobState::Taken:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::vector<BuiltFont> FontBuild::take_finished(std::size_t budget) {
+    std::lock_guard guard{lock_};
+    std::vector<BuiltFont> taken;
+    std::size_t bytes = 0;
+    while (!finished_.empty() && (taken.empty() || bytes < budget)) {
+        taken.push_back(take_job(finished_.front()));
+        bytes += taken.back().raster.atlas.size();
+    }
+    return taken;
+}
+
+std::vector<BuiltFont> FontBuild::take_rest() {
+    std::vector<BuiltFont> rest;
+    std::vector<std::string> keys;
+    {
+        std::lock_guard guard{lock_};
+        for (const Job& job : jobs_) {
+            if (job.state != JobState::Taken) {
+                keys.push_back(job.key);
+            }
+        }
+    }
+    for (const std::string& key : keys) {
+        if (std::optional<BuiltFont> built = take(key)) {
+            rest.push_back(std::move(*built));
+        }
+    }
+    return rest;
+}
+
+bool FontBuild::all_taken() const {
+    std::lock_guard guard{lock_};
+    return taken_ == jobs_.size();
+}
+
+void upload_built_fonts(RlBackend& backend, std::size_t budget) {
+    if (backend.font_build == nullptr) {
+        return;
+    }
+    for (BuiltFont& built : backend.font_build->take_finished(budget)) {
+        install_built_font(backend, std::move(built));
+    }
+}
+
+void finish_font_build(RlBackend& backend) {
+    if (backend.font_build == nullptr) {
+        return;
+    }
+    for (BuiltFont& built : backend.font_build->take_rest()) {
+        install_built_font(backend, std::move(built));
+    }
+}
+
+void load_fonts(RlBackend& backend) {
+    backend.font_build = std::make_shared<FontBuild>();
+    backend.font_build->start_workers();
+    finish_font_build(backend);
+}
+
+const Font* RlBackend::font(std::string_view key) const {
+    const auto found = fonts.find(key);
+    if (found != fonts.end()) {
+        return &found->second;
+    }
+    if (font_build == nullptr) {
+        return nullptr;
+    }
+    std::optional<BuiltFont> built = font_build->take(key);
+    if (!built) {
+        return nullptr;
+    }
+    // The backend is one per process and its typefaces are its own cache: filling it
+    // from a drawing call is not a change that callers see.
+    return &install_built_font(const_cast<RlBackend&>(*this), std::move(*built));
 }
 
 }  // namespace quillfen

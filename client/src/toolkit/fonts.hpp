@@ -4,7 +4,11 @@
 // Loading splits each typeface in two: rasterising the glyphs and packing the atlas is
 // CPU work that runs on worker threads (one typeface per job, nothing shared but the
 // read-only font file and code-point list); uploading the atlas is a graphics call and
-// runs on the main thread as the jobs finish. The glyph bitmaps are released after
+// runs on the main thread as the jobs finish. Start-up does not wait for the set: the
+// workers start once the first frame is drawn, each frame after it uploads what they
+// have finished, and a typeface drawn or measured before it is uploaded is taken out of
+// the build at once (waited for while a worker has it, rasterised on the spot while none
+// has begun it), so no draw goes without its typeface. The glyph bitmaps are released after
 // packing: drawing and measuring read only the atlas texture, the atlas rectangles and
 // the glyph metrics. The atlas keeps only coverage (one byte per pixel) and is packed
 // without raylib's power-of-two slack. A typeface draws and measures exactly as raylib's
@@ -12,10 +16,17 @@
 // Depends on: raylib (stb_truetype through LoadFontData, GenImageFontAtlas), toolkit/rl_backend.
 #pragma once
 
-#include <span>         // font file bytes, code points
-#include <string>       // keys
-#include <string_view>  // face names
-#include <vector>       // the code-point list
+#include <chrono>              // when the build started
+#include <condition_variable>  // finished jobs
+#include <cstddef>             // byte budgets
+#include <memory>              // the build's handle
+#include <mutex>               // the job table
+#include <optional>            // a raster taken on demand
+#include <span>                // font file bytes, code points
+#include <string>              // keys
+#include <string_view>         // face names
+#include <thread>              // workers
+#include <vector>              // the code-point list, jobs
 
 #include <raylib.h>  // Font, GlyphInfo, Image
 
@@ -52,6 +63,68 @@ struct FontRaster {
     ~FontRaster();
 };
 
+// A typeface's raster with its key, as the build hands it to the main thread.
+struct BuiltFont {
+    std::string key;
+    FontRaster raster;
+};
+
+// The 86 typefaces being built in the background: worker threads rasterise them, largest
+// first, and the main thread takes what is finished (every frame) or what a draw needs
+// now. Nothing here calls the graphics library. Destroying it stops the workers between
+// two typefaces and joins them.
+class FontBuild {
+  public:
+    // The set to build, nothing begun yet; the font set's time starts here.
+    FontBuild();
+    ~FontBuild();
+    FontBuild(const FontBuild&) = delete;
+    FontBuild& operator=(const FontBuild&) = delete;
+
+    // Starts the workers, once (hardware threads less one; none when no thread can be
+    // started: then every typeface is rasterised when it is taken).
+    void start_workers();
+    // The raster of key: finished, waited for while a worker has it, or rasterised by the
+    // caller while none has begun it; nullopt for a key outside the set or taken before.
+    std::optional<BuiltFont> take(std::string_view key);
+    // Finished rasters not yet taken, in the order they finished, until their atlases
+    // reach budget bytes (at least one when any is finished).
+    std::vector<BuiltFont> take_finished(std::size_t budget);
+    // Every raster not yet taken, waiting for (or rasterising) those not finished.
+    std::vector<BuiltFont> take_rest();
+    // True when every typeface has been taken.
+    bool all_taken() const;
+    // When the build started: the font set's time runs from here.
+    std::chrono::steady_clock::time_point started() const { return started_; }
+
+  private:
+    enum class JobState { Pending, Running, Finished, Taken };
+    struct Job {
+        std::string key;
+        std::span<const unsigned char> ttf;
+        int size = 0;
+        JobState state = JobState::Pending;
+        FontRaster raster;
+    };
+
+    // Worker body: rasterises pending jobs in order until none is left or stop is asked.
+    void work(const std::stop_token& stop);
+    // Takes a finished job's raster (lock held).
+    BuiltFont take_job(std::size_t index);
+
+    std::chrono::steady_clock::time_point started_;
+    mutable std::mutex lock_;
+    std::condition_variable finished_cv_;
+    // Jobs in the order the workers take them: largest typefaces first.
+    std::vector<Job> jobs_;
+    std::size_t next_ = 0;
+    std::vector<std::size_t> finished_;
+    std::size_t taken_ = 0;
+    bool workers_started_ = false;
+    // Last, so the workers are joined before what they use goes.
+    std::vector<std::jthread> workers_;
+};
+
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
@@ -72,7 +145,16 @@ FontRaster rasterize_font(std::span<const unsigned char> ttf, int size, std::spa
 // without glyphs or without a texture.
 Font upload_font(FontRaster&& raster);
 
-// Loads all 86 typefaces into the backend's fonts map and logs "Fonts loaded in {}ms".
+// Main thread: uploads the typefaces backend.font_build has finished, up to budget bytes
+// of atlas; the last one of the build logs "Fonts loaded in {}ms" (since the build
+// started) and releases the build.
+void upload_built_fonts(RlBackend& backend, std::size_t budget);
+
+// Main thread: waits for the rest of the build and uploads it.
+void finish_font_build(RlBackend& backend);
+
+// Loads all 86 typefaces into the backend's fonts map before it returns and logs
+// "Fonts loaded in {}ms".
 void load_fonts(RlBackend& backend);
 
 }  // namespace quillfen

@@ -8,6 +8,7 @@
 #include "lib/fatal.hpp"                  // fatal misses
 #include "lib/log.hpp"                    // trace records
 #include "toolkit/builtin_resources.hpp"  // the built-in images
+#include "toolkit/fonts.hpp"              // the typefaces being built
 #include "toolkit/main_thread.hpp"        // the guard
 
 namespace quillfen {
@@ -15,6 +16,15 @@ namespace quillfen {
 namespace {
 
 constexpr std::string_view kTarget = "client::renderer";
+// Atlas bytes of built typefaces uploaded per frame: about a millisecond of upload on a
+// software renderer, so the frames that upload stay smooth.
+constexpr std::size_t kFontUploadBudget = 1u << 20;
+
+// The mipmap chain of a texture uploaded without one, with point filtering across levels.
+void generate_mipmaps(Texture2D& texture) {
+    GenTextureMipmaps(&texture);
+    SetTextureFilter(texture, TEXTURE_FILTER_POINT);
+}
 
 // Filled once by start-up, never replaced or destroyed.
 std::optional<RlBackend> RL;
@@ -69,7 +79,8 @@ Texture2D RlBackend::get_static_tex_or(std::string_view name) const {
     fatal(kTarget, "Unable to find {} or {}", name, kUnknownItemTexture);
 }
 
-Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsigned char> png) const {
+Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsigned char> png,
+                                     MipmapChain mipmaps) const {
     if (png.size() > static_cast<std::size_t>(INT_MAX)) {
         log::error(kTarget, "Texture {} is too large ({} bytes)", name, png.size());
         return Texture2D{};
@@ -82,17 +93,61 @@ Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsi
     Texture2D texture = LoadTextureFromImage(image);
     UnloadImage(image);
     if (texture.id != 0) {
-        GenTextureMipmaps(&texture);
-        SetTextureFilter(texture, TEXTURE_FILTER_POINT);
+        if (mipmaps == MipmapChain::Now) {
+            generate_mipmaps(texture);
+        } else {
+            SetTextureFilter(texture, TEXTURE_FILTER_POINT);
+        }
     }
     log::trace(kTarget, "<< {}", name);
     return texture;
 }
 
-void RlBackend::load_minimum_tex() {
+void RlBackend::load_minimum_tex(MipmapChain mipmaps) {
     for (const auto& image : builtin_images()) {
-        replace_unloading(static_textures, std::string(image.name), load_static_tex(image.name, image.bytes),
-                          UnloadTexture);
+        const Texture2D texture = load_static_tex(image.name, image.bytes, mipmaps);
+        replace_unloading(static_textures, std::string(image.name), texture, UnloadTexture);
+        if (mipmaps == MipmapChain::Later && texture.id != 0) {
+            pending_mipmaps.push_back(PendingMipmaps{std::string(image.name), texture.id});
+        }
+    }
+}
+
+namespace {
+
+// Generates the chain of the first pending texture that is still in static_textures as
+// uploaded (one the assets bundle replaced has its own); false when none is left.
+bool generate_pending_mipmaps(RlBackend& backend) {
+    while (!backend.pending_mipmaps.empty()) {
+        const PendingMipmaps pending = backend.pending_mipmaps.front();
+        backend.pending_mipmaps.erase(backend.pending_mipmaps.begin());
+        const auto found = backend.static_textures.find(pending.name);
+        if (found != backend.static_textures.end() && found->second.id == pending.texture_id &&
+            found->second.mipmaps == 1) {
+            generate_mipmaps(found->second);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void RlBackend::advance_loading() {
+    // The first frame is the one start-up hurries to: it does none of this.
+    if (gui_frame < 2) {
+        return;
+    }
+    if (font_build != nullptr) {
+        font_build->start_workers();
+        upload_built_fonts(*this, kFontUploadBudget);
+    }
+    generate_pending_mipmaps(*this);
+}
+
+void RlBackend::finish_loading() {
+    finish_font_build(*this);
+    while (generate_pending_mipmaps(*this)) {
     }
 }
 
@@ -106,14 +161,14 @@ void RlBackend::play_sound(std::string_view name, float volume) {
 }
 
 void RlBackend::use_shader(std::string_view name) {
-    const auto found = shaders.find(std::string(name));
+    const auto found = shaders.find(name);
     if (found != shaders.end()) {
         BeginShaderMode(found->second.shader);
     }
 }
 
 void RlBackend::use_shader_uniforms(std::string_view name, const UniformMap& uniforms) {
-    const auto found = shaders.find(std::string(name));
+    const auto found = shaders.find(name);
     if (found == shaders.end()) {
         return;
     }

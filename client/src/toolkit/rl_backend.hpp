@@ -4,6 +4,8 @@
 //
 // Start-up, on the main thread: set_render_thread(); create the window; rl_install(size);
 // seed the "options_volume" slider; load_minimum_tex(); load_fonts(); load_shaders().
+// Start-up may leave the typefaces to a FontBuild and the built-in images' mipmap chains
+// to the frames after the first; advance_loading, once a frame, completes both.
 // The instance lives until the process ends. A texture or sound replaced under its name is
 // unloaded (replace_unloading); what the assets bundle brought is unloaded when it is
 // loaded again (core/assets_bundle).
@@ -15,6 +17,7 @@
 #include <cstdint>        // counters and ids
 #include <deque>          // the clip stack
 #include <functional>     // window bodies
+#include <memory>         // the typefaces being built
 #include <optional>       // the card-face render target
 #include <span>           // image bytes
 #include <string>         // keys
@@ -37,6 +40,8 @@
 #include "toolkit/window.hpp"             // animated windows
 
 namespace quillfen {
+
+class FontBuild;
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -70,6 +75,15 @@ struct TextKeyHash {
 template <typename T>
 using TextKeyMap = std::unordered_map<std::string, T, TextKeyHash, std::equal_to<>>;
 
+// When an image's mipmap chain is generated: as it is loaded, or by a later frame.
+enum class MipmapChain { Now, Later };
+
+// A texture uploaded without its mipmap chain, which a later frame generates.
+struct PendingMipmaps {
+    std::string name;
+    unsigned texture_id = 0;
+};
+
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
 
@@ -87,8 +101,11 @@ struct RlBackend {
     Hovered hovered;
     // The render texture of the card face being composed, when one is.
     std::optional<RenderTexture2D> card_target;
-    // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90").
+    // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90"); those still
+    // in font_build are missing until they are uploaded (font() uploads one on demand).
     TextKeyMap<Font> fonts;
+    // The typefaces still being built, until the last is uploaded.
+    std::shared_ptr<FontBuild> font_build;
     // Sounds of the assets bundle by name.
     std::unordered_map<std::string, Sound> sounds;
     // Composed card faces by card-face key.
@@ -97,10 +114,12 @@ struct RlBackend {
     std::uint64_t tex_cache_size = 0;
     // Built-in images and the bundle's textures by name.
     TextKeyMap<Texture2D> static_textures;
+    // Built-in images whose mipmap chains a later frame generates, in load order.
+    std::vector<PendingMipmaps> pending_mipmaps;
     // Interface texts per language, key -> text.
     std::unordered_map<GuiLang, TranslationTable> translations;
     // Shaders by name.
-    std::unordered_map<std::string, ShaderEntry> shaders;
+    TextKeyMap<ShaderEntry> shaders;
     // Per-id GUI state.
     std::unordered_map<std::string, SliderState> sliders;
     std::unordered_map<std::string, bool> checkboxes;
@@ -154,11 +173,19 @@ struct RlBackend {
     Texture2D get_static_tex(std::string_view name) const;
     // The texture of that name, else "item_unknown"; both missing: "Unable to find {} or {}", exit 1.
     Texture2D get_static_tex_or(std::string_view name) const;
-    // Decodes PNG bytes and uploads them (mipmaps, point filter); does not insert. Bytes
-    // that do not decode give an empty texture (id 0, drawn as nothing) and an error record.
-    Texture2D load_static_tex(std::string_view name, std::span<const unsigned char> png) const;
-    // Loads the six built-in images into static_textures, unloading same-named entries.
-    void load_minimum_tex();
+    // Decodes PNG bytes and uploads them (mipmaps unless left for later, point filter);
+    // does not insert. Bytes that do not decode give an empty texture (id 0, drawn as
+    // nothing) and an error record.
+    Texture2D load_static_tex(std::string_view name, std::span<const unsigned char> png,
+                              MipmapChain mipmaps = MipmapChain::Now) const;
+    // Loads the six built-in images into static_textures, unloading same-named entries;
+    // with MipmapChain::Later their chains go to pending_mipmaps.
+    void load_minimum_tex(MipmapChain mipmaps = MipmapChain::Now);
+    // Once a frame, from the second on: uploads what font_build has finished (a bounded
+    // amount) and generates one pending mipmap chain.
+    void advance_loading();
+    // Completes what start-up left for later: every typeface and every mipmap chain.
+    void finish_loading();
     // Plays a cached sound at the volume (kept on the sound); unknown names or no audio device: nothing.
     void play_sound(std::string_view name, float volume);
     // Begins shader mode with a cached shader; unknown names: nothing. The caller ends it.
@@ -188,6 +215,9 @@ struct RlBackend {
     // Text (text.cpp) and composed widgets (label.cpp)
     //------------------------------------------------------------------------------
 
+    // The typeface of key, uploaded now when it is still being built (fonts.cpp);
+    // nullptr for a key that names no typeface.
+    const Font* font(std::string_view key) const;
     // The library's measurement of text in the typeface (spacing 1); a missing key warns
     // "Font {} does not exist" and measures in "play-24".
     Vector2 get_text_size(std::string_view text, std::string_view font_key) const;
@@ -286,7 +316,8 @@ struct RlBackend {
     std::uint32_t gui_modal_count() const;
     // True when the window counts towards gui_layer (see gui_modal_count).
     bool gui_window_shown(const AnimatedWindow& window) const;
-    // Starts a frame's drawing: counts the frame, and recounts gui_layer.
+    // Starts a frame's drawing: counts the frame, recounts gui_layer and advances what
+    // start-up left for later (advance_loading).
     void gui_begin_frame();
 
     // Where gui_render_entity draws one element: whether it reacts to the mouse, the layout

@@ -17,11 +17,6 @@ constexpr float kSpacing = 1.0f;
 constexpr float kWordGap = 10.0f;
 constexpr float kDegreesToRadians = 0.017453292f;
 
-const Font* find_font(const RlBackend& backend, std::string_view key) {
-    const auto found = backend.fonts.find(key);
-    return found == backend.fonts.end() ? nullptr : &found->second;
-}
-
 // The clip test of one text position: x within the clip and y or y + h within it.
 bool clip_admits(const RlBackend& backend, float x, float y, float h) {
     const Rect* clip = backend.current_clip();
@@ -57,10 +52,10 @@ std::vector<std::string_view> split_all(std::string_view text, char separator) {
 }
 
 Vector2 RlBackend::get_text_size(std::string_view text, std::string_view font_key) const {
-    const Font* font = find_font(*this, font_key);
+    const Font* font = this->font(font_key);
     if (font == nullptr) {
         log::warn(kTarget, "Font {} does not exist", font_key);
-        font = find_font(*this, kFallbackFont);
+        font = this->font(kFallbackFont);
         if (font == nullptr) {
             return Vector2{0.0f, 0.0f};
         }
@@ -84,7 +79,7 @@ void RlBackend::render_text(std::string_view font_key, std::string_view text, Co
         }
         return;
     }
-    const Font* font = find_font(*this, font_key);
+    const Font* font = this->font(font_key);
     QUILLFEN_EXPECT(font != nullptr, "no typeface \"{}\" to draw with", font_key);
     DrawTextEx(*font, terminated(text), Vector2{x, y}, static_cast<float>(font->baseSize), kSpacing,
                shaded(color));
@@ -99,7 +94,7 @@ void RlBackend::render_text_right(std::string_view font_key, Rect rect, std::str
 
 float RlBackend::render_text_auto(std::string_view font_key, std::string_view text, bool measure_only,
                                   float x, float y, float width) const {
-    const Font* font = find_font(*this, font_key);
+    const Font* font = this->font(font_key);
     const float line = font == nullptr ? 0.0f : static_cast<float>(font->baseSize);
     float total = 0.0f;
     for (const auto paragraph : split_all(text, '\n')) {
@@ -138,7 +133,7 @@ void RlBackend::render_text_centered_ex(std::string_view font_key, std::string_v
     if (!clip_admits(*this, p.x, p.y, size.y)) {
         return;
     }
-    const Font* font = find_font(*this, font_key);
+    const Font* font = this->font(font_key);
     if (font == nullptr) {
         return;
     }

@@ -133,6 +133,7 @@ void RlBackend::gui_begin_frame() {
     ++gui_frame;
     gui_drawn_modals = 0;
     gui_layer = gui_modal_count();
+    advance_loading();
 }
 
 WindowDraw RlBackend::gui_render_window(const std::string& id, const std::function<void(Rect)>& body) {

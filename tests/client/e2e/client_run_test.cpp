@@ -226,8 +226,16 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
     EXPECT_NEAR(corner[1], 153 * 40 / 255 * 25 / 255, 2);
     EXPECT_NEAR(corner[2], 106 * 40 / 255 * 25 / 255, 2);
 
-    const std::string log = file_text(client.work() / "log.txt");
-    EXPECT_NE(log.find("INFO  client::renderer] Fonts loaded in "), std::string::npos) << log;
+    // The typefaces the first frame does not draw are built behind the frames that follow
+    // it: the font set's record comes once the last one is in.
+    const std::string fonts_loaded = "INFO  client::renderer] Fonts loaded in ";
+    std::string log = file_text(client.work() / "log.txt");
+    const auto logged = std::chrono::steady_clock::now() + 60s;
+    while (log.find(fonts_loaded) == std::string::npos && std::chrono::steady_clock::now() < logged) {
+        std::this_thread::sleep_for(100ms);
+        log = file_text(client.work() / "log.txt");
+    }
+    EXPECT_NE(log.find(fonts_loaded), std::string::npos) << log;
     EXPECT_NE(log.find("INFO  client::network] Connecting 127.0.0.77:63444"), std::string::npos) << log;
     EXPECT_NE(log.find("ERROR client::network] Unable to connect to 127.0.0.77:63444"), std::string::npos)
         << log;

@@ -1,6 +1,9 @@
 #include "toolkit/fonts.hpp"
 
+#include <chrono>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,29 @@ namespace quillfen {
 namespace {
 
 using test::WindowTest;
+
+bool same_pixels(const test::Pixels& a, const test::Pixels& b) {
+    return a.data.size() == b.data.size() &&
+           std::equal(a.data.begin(), a.data.end(), b.data.begin(),
+                      [](Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; });
+}
+
+void unload_fonts(RlBackend& backend) {
+    for (auto& [key, font] : backend.fonts) {
+        UnloadFont(font);
+    }
+    backend.fonts.clear();
+}
+
+// A backend whose typefaces are still to be built, as start-up leaves them.
+RlBackend backend_with_font_build(bool workers) {
+    RlBackend scratch{Point{test::kWidth, test::kHeight}};
+    scratch.font_build = std::make_shared<FontBuild>();
+    if (workers) {
+        scratch.font_build->start_workers();
+    }
+    return scratch;
+}
 
 TEST(FontCodepoints, AreTheSevenRangesInOrder) {
     const auto& codepoints = font_codepoints();
@@ -109,6 +135,60 @@ TEST_F(WindowTest, TypefacesDrawAndMeasureLikeRaylibsLoader) {
         }
         UnloadFont(reference);
     }
+}
+
+// Whatever state a typeface is in when a draw first needs it (not begun, on a worker,
+// finished), the draw waits for it and draws it exactly as the loaded set does.
+TEST_F(WindowTest, ATypefaceStillBeingBuiltIsUploadedWhenFirstNeeded) {
+    for (const bool workers : {false, true}) {
+        RlBackend scratch = backend_with_font_build(workers);
+        for (const char* key : {"play-90", "play-bold-34", "play-6"}) {
+            const auto ours = draw([&] { scratch.render_text(key, "Quillfen Привет", kWhite, 4.0f, 6.0f); });
+            const auto loaded =
+                draw([&] { backend().render_text(key, "Quillfen Привет", kWhite, 4.0f, 6.0f); });
+            EXPECT_GT(ours.ink(), 0) << key;
+            EXPECT_TRUE(same_pixels(ours, loaded)) << key << (workers ? " with workers" : " alone");
+            ASSERT_TRUE(scratch.fonts.contains(key));
+        }
+        // Measuring takes one too; keys outside the set wait for nothing and add nothing.
+        EXPECT_EQ(scratch.get_text_size("Quillfen", "play-40").x,
+                  backend().get_text_size("Quillfen", "play-40").x);
+        EXPECT_EQ(scratch.font("play-25"), nullptr);
+        EXPECT_EQ(scratch.font("play-92"), nullptr);
+        EXPECT_FALSE(scratch.fonts.contains("play-25"));
+        EXPECT_NE(scratch.font_build, nullptr);
+        scratch.font_build.reset();
+        unload_fonts(scratch);
+    }
+}
+
+// Start-up's first frame uploads nothing; the frames after it upload the whole set, a
+// bounded amount each, and the last upload logs the set's time once.
+TEST_F(WindowTest, TheFramesAfterTheFirstUploadTheSetAndLogItsTimeOnce) {
+    RlBackend scratch = backend_with_font_build(false);
+    scratch.gui_begin_frame();
+    EXPECT_TRUE(scratch.fonts.empty());
+    int frames = 1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (scratch.font_build != nullptr && std::chrono::steady_clock::now() < until) {
+        scratch.gui_begin_frame();
+        ++frames;
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(scratch.font_build, nullptr);
+    EXPECT_GT(frames, 2) << "the set is spread over frames";
+    ASSERT_EQ(scratch.fonts.size(), 86u);
+    for (const auto& [key, font] : scratch.fonts) {
+        EXPECT_EQ(font.glyphCount, backend().fonts.at(key).glyphCount) << key;
+        EXPECT_EQ(font.texture.width, backend().fonts.at(key).texture.width) << key;
+        EXPECT_EQ(font.texture.height, backend().fonts.at(key).texture.height) << key;
+    }
+    const std::string log = log_text();
+    const std::string record = "INFO  client::renderer] Fonts loaded in ";
+    const auto first = log.find(record);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(record, first + 1), std::string::npos) << log;
+    unload_fonts(scratch);
 }
 
 TEST(FontRaster, KeepsEachGlyphInsideItsBlankPadding) {

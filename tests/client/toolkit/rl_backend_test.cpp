@@ -90,6 +90,38 @@ TEST_F(WindowTest, LoadMinimumTexReplacesBundleTexturesOfTheSameName) {
     EXPECT_NE(log_text().find("<< cursor"), std::string::npos);
 }
 
+// Start-up uploads the built-in images without their mipmap chains; the frames after
+// the first generate them, one a frame, and skip an image replaced since.
+TEST_F(WindowTest, BuiltinImagesGetTheirMipmapChainsAfterTheFirstFrame) {
+    RlBackend scratch{Point{test::kWidth, test::kHeight}};
+    scratch.load_minimum_tex(MipmapChain::Later);
+    ASSERT_EQ(scratch.pending_mipmaps.size(), 6u);
+    for (const auto& [name, texture] : scratch.static_textures) {
+        EXPECT_EQ(texture.mipmaps, 1) << name;
+    }
+    scratch.gui_begin_frame();
+    EXPECT_EQ(scratch.pending_mipmaps.size(), 6u) << "the first frame generates none";
+    scratch.gui_begin_frame();
+    EXPECT_EQ(scratch.pending_mipmaps.size(), 5u);
+    EXPECT_GT(scratch.get_static_tex("cursor").mipmaps, 1);
+    EXPECT_EQ(scratch.get_static_tex("gui").mipmaps, 1);
+
+    const Texture2D replaced = scratch.get_static_tex("card_icon_rare");
+    scratch.static_textures["card_icon_rare"] = Texture2D{};
+    scratch.finish_loading();
+    EXPECT_TRUE(scratch.pending_mipmaps.empty());
+    EXPECT_EQ(scratch.get_static_tex("card_icon_rare").id, 0u) << "a replaced image is left alone";
+    for (const char* name : {"gui", "card_icon_normal", "card_icon_epic", "card_icon_legendary"}) {
+        EXPECT_GT(scratch.get_static_tex(name).mipmaps, 1) << name;
+    }
+    UnloadTexture(replaced);
+    for (auto& [name, texture] : scratch.static_textures) {
+        if (texture.id != 0) {
+            UnloadTexture(texture);
+        }
+    }
+}
+
 TEST_F(WindowTest, TranslationFallsBackToTheKey) {
     EXPECT_EQ(backend().trans("game.searching"), "game.searching");
     backend().translations[GuiLang::RU]["game.searching"] = "Поиск";
