@@ -194,6 +194,9 @@ class App : public Update, public Render {
     // The scene the last update found active (main thread only): when another becomes
     // active, the windows the old one left open are closed (core/overlays/scene_windows).
     const Scene* shown_scene_ = nullptr;
+    // The events one update handles, swapped out of events; kept from frame to frame (main
+    // thread only), because even an empty deque holds storage.
+    std::deque<AppEvent> taken_events_;
     // Seconds since a resize that "cfg" does not hold yet (main thread only).
     std::optional<float> unsaved_resize_age_;
 

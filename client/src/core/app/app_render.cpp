@@ -116,7 +116,10 @@ void App::render() {
 
     // Main thread only: the text's storage is kept from frame to frame.
     static std::string status;
-    write_status_line_text(status, link->ping, build_label.snapshot(), GetFPS(), is_admin.load());
+    {
+        const auto label = build_label.lock();
+        write_status_line_text(status, link->ping, *label, GetFPS(), is_admin.load());
+    }
     render_status_line(backend, link->connected, status);
     backend.shade = 1.0f;
 

@@ -104,9 +104,9 @@ void App::follow_window_size(RlBackend& backend, const GlobalState& snapshot, fl
 }
 
 void App::handle_events(RlBackend& backend) {
-    std::deque<AppEvent> taken;
-    events.lock()->swap(taken);
-    for (AppEvent& event : taken) {
+    taken_events_.clear();
+    events.lock()->swap(taken_events_);
+    for (AppEvent& event : taken_events_) {
         if (auto* sound = std::get_if<app_event::Sound>(&event)) {
             backend.play_sound(sound->name, sound->volume);
         } else if (auto* show = std::get_if<app_event::ShowLoader>(&event)) {

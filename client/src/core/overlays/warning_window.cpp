@@ -28,9 +28,17 @@ bool render_warning_window(RlBackend& backend, const std::optional<std::string>&
                                   true, false, false, std::nullopt, kWindowModal);
     if (draw_backdrop)
         DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
-    const WindowDraw drawn = backend.gui_render_window(id, [&](Rect window) {
-        backend.render_text(kWarningFont, text, kInk, window.x + window.width / 2.0f - size.x / 2.0f,
-                            window.y + window.height / 2.0f - size.y / 2.0f);
+    // The body reaches its values through one reference, small enough for std::function
+    // to keep without allocating.
+    const struct {
+        RlBackend& backend;
+        const std::string& text;
+        Vector2 size;
+    } body{backend, text, size};
+    const WindowDraw drawn = backend.gui_render_window(id, [&body](Rect window) {
+        body.backend.render_text(kWarningFont, body.text, kInk,
+                                 window.x + window.width / 2.0f - body.size.x / 2.0f,
+                                 window.y + window.height / 2.0f - body.size.y / 2.0f);
     });
     if (drawn.closed)
         backend.gui_close_window(id);
