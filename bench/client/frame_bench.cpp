@@ -18,9 +18,10 @@
 // back and compared pixel by pixel, so the two pictures are known to be the same.
 //
 // Start-up: fresh processes alternate between the client's real start-up (window, backend
-// with its images, typefaces and shaders, connection thread) and a bare one (a window with
-// the client's flags, one typeface, one frame); each pair gives a ratio, from fork to the
-// end of the first frame.
+// with its images and shaders, connection thread, and the first frame with the typeface it
+// draws; the rest of the set and the images' mipmap chains come in the frames after) and
+// a bare one (a window with the client's flags, one typeface, one frame); each pair gives
+// a ratio, from fork to the end of the first frame.
 //
 // Needs a display: xvfb-run -a -s "-screen 0 1920x1200x24" build-rel/bench/frame_bench
 // Option: --shot FILE writes the client's busy screen as a PNG.
