@@ -303,23 +303,21 @@ std::vector<BuiltFont> FontBuild::take_finished(std::size_t budget) {
     return taken;
 }
 
-std::vector<BuiltFont> FontBuild::take_rest() {
-    std::vector<BuiltFont> rest;
-    std::vector<std::string> keys;
+std::optional<BuiltFont> FontBuild::take_any() {
+    std::string key;
     {
         std::lock_guard guard{lock_};
-        for (const Job& job : jobs_) {
-            if (job.state != JobState::Taken) {
-                keys.push_back(job.key);
-            }
+        if (!finished_.empty()) {
+            return take_job(finished_.front());
         }
-    }
-    for (const std::string& key : keys) {
-        if (std::optional<BuiltFont> built = take(key)) {
-            rest.push_back(std::move(*built));
+        const auto left = std::find_if(jobs_.begin(), jobs_.end(),
+                                       [](const Job& job) { return job.state != JobState::Taken; });
+        if (left == jobs_.end()) {
+            return std::nullopt;
         }
+        key = left->key;
     }
-    return rest;
+    return take(key);
 }
 
 bool FontBuild::all_taken() const {
@@ -340,14 +338,19 @@ void finish_font_build(RlBackend& backend) {
     if (backend.font_build == nullptr) {
         return;
     }
-    for (BuiltFont& built : backend.font_build->take_rest()) {
-        install_built_font(backend, std::move(built));
+    backend.font_build->start_workers();
+    // One at a time, so no more rasters wait in memory than the workers have finished.
+    while (backend.font_build != nullptr) {
+        std::optional<BuiltFont> built = backend.font_build->take_any();
+        if (!built) {
+            break;
+        }
+        install_built_font(backend, std::move(*built));
     }
 }
 
 void load_fonts(RlBackend& backend) {
     backend.font_build = std::make_shared<FontBuild>();
-    backend.font_build->start_workers();
     finish_font_build(backend);
 }
 

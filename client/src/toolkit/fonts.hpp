@@ -90,8 +90,9 @@ class FontBuild {
     // Finished rasters not yet taken, in the order they finished, until their atlases
     // reach budget bytes (at least one when any is finished).
     std::vector<BuiltFont> take_finished(std::size_t budget);
-    // Every raster not yet taken, waiting for (or rasterising) those not finished.
-    std::vector<BuiltFont> take_rest();
+    // A raster not yet taken: a finished one, else the first left in job order (waited
+    // for, or rasterised by the caller); nullopt when every one is taken.
+    std::optional<BuiltFont> take_any();
     // True when every typeface has been taken.
     bool all_taken() const;
     // When the build started: the font set's time runs from here.
@@ -150,7 +151,7 @@ Font upload_font(FontRaster&& raster);
 // started) and releases the build.
 void upload_built_fonts(RlBackend& backend, std::size_t budget);
 
-// Main thread: waits for the rest of the build and uploads it.
+// Main thread: waits for the rest of the build (starting its workers) and uploads it.
 void finish_font_build(RlBackend& backend);
 
 // Loads all 86 typefaces into the backend's fonts map before it returns and logs
