@@ -45,6 +45,7 @@
 #include <raylib.h>
 #include <rlgl.h>  // the card shadows' matrix, flushing before a read-back
 
+#include "bench_blocks.hpp"
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/overlays/scene_windows.hpp"
@@ -56,6 +57,7 @@
 #include "toolkit/builtin_resources.hpp"
 #include "toolkit/card_draw.hpp"
 #include "toolkit/card_face.hpp"
+#include "toolkit/color.hpp"
 #include "toolkit/fonts.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
@@ -104,11 +106,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 using namespace quillfen;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kWarmup = 60;
-constexpr int kBlocks = 10;
-constexpr int kBlockFrames = 30;
+using namespace quillfen::bench;
 constexpr int kStartupPairs = 6;
 constexpr int kCards = 60;
 constexpr int kLines = 40;
@@ -123,23 +121,6 @@ constexpr const char* kWarningKey = "error.deck_invalid";
 // Channel difference up to which two pixels count as the same.
 constexpr int kShotTolerance = 8;
 constexpr Rect kWindowRect{300.0f, 250.0f, 500.0f, 300.0f};
-constexpr Color kInk{43, 42, 40, 255};
-
-double millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-Texture2D plain_texture(int w, int h, Color c) {
-    Image image = GenImageColor(w, h, c);
-    Texture2D t = LoadTextureFromImage(image);
-    UnloadImage(image);
-    return t;
-}
 
 //----------------------------------------------------------------------------------
 // The busy screen's content, shared by both loops

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <raylib.h>
 
+#include "bench_blocks.hpp"
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/overlays/wooden_table.hpp"
@@ -30,11 +31,7 @@
 namespace {
 
 using namespace quillfen;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kWarmup = 60;
-constexpr int kBlocks = 10;
-constexpr int kBlockFrames = 30;
+using namespace quillfen::bench;
 constexpr int kRowCards = 10;
 constexpr int kHandCards = 8;
 constexpr int kDeckCards = 12;
@@ -42,27 +39,6 @@ constexpr int kCoins = 15;
 constexpr int kChatLines = 500;
 // Texts the panel and the chat draw in a frame: 8 labels, headings, the visible lines.
 constexpr int kTextLines = 40;
-
-double millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Figures {
-    double median = 0;
-    double p99 = 0;
-};
-
-Figures figures(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[times.size() * 99 / 100]};
-}
-
-Texture2D plain_texture(int w, int h, Color c) {
-    Image image = GenImageColor(w, h, c);
-    Texture2D t = LoadTextureFromImage(image);
-    UnloadImage(image);
-    return t;
-}
 
 RenderCard bench_card(const std::string& id, int n, Point pos, float scale, float rotation) {
     Card card;
