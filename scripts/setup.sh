@@ -130,7 +130,7 @@ fi
 test_server="$build/tools/test_server/quillfen_test_server"
 address=127.0.0.1
 server_out="$(mktemp)"
-"$test_server" --addr "$address" >"$server_out" &
+"$test_server" --addr "$address" --play >"$server_out" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_out"' EXIT
 for _ in $(seq 100); do

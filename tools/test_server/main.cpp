@@ -1,13 +1,14 @@
 // quillfen_test_server: the scripted game server of the client's end-to-end tests.
 //
 //   quillfen_test_server [--addr 127.0.0.N | [::1]] [--port P] [--scenario file.json]
-//                        [--record file.txt] [--print-default-scenario]
+//                        [--record file.txt] [--print-default-scenario] [--play]
 //
 // Listens on the loopback address (default 127.0.0.1) and port (default the client's
 // 63444; 0 picks a free one), prints "listening <address> <port>" on standard output
 // once it listens, and serves until SIGINT/SIGTERM or the scenario's connection limit.
 // Exit status 0 after a clean stop, 2 for bad arguments or a bad scenario, 1 when it
-// cannot listen or record.
+// cannot listen or record. --play serves the scenario for trying the client by hand
+// (play_scenario_json: market pages, the inventory's answers, a match after each search).
 #include <csignal>   // stopping on SIGINT and SIGTERM
 #include <cstdio>    // output
 #include <fstream>   // the scenario file
@@ -31,7 +32,7 @@ int usage(const std::string& problem) {
     std::cerr
         << "quillfen_test_server: " << problem << "\n"
         << "usage: quillfen_test_server [--addr ADDRESS] [--port PORT] [--scenario FILE] [--record FILE]"
-           " [--print-default-scenario]\n";
+           " [--print-default-scenario] [--play]\n";
     return 2;
 }
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     long port = 63444;
     std::string scenario_file;
     std::string record_file;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
                 return usage("bad port");
         } else if (arg == "--scenario" && has_value) {
             scenario_file = argv[++i];
+        } else if (arg == "--play") {
+            play = true;
         } else if (arg == "--record" && has_value) {
             record_file = argv[++i];
         } else {
@@ -68,13 +72,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (play && !scenario_file.empty())
+        return usage("give either --play or --scenario");
     Scenario scenario = default_scenario();
-    if (!scenario_file.empty()) {
-        std::ifstream in(scenario_file);
-        if (!in)
-            return usage("cannot read " + scenario_file);
+    if (play || !scenario_file.empty()) {
         std::stringstream text;
-        text << in.rdbuf();
+        if (play) {
+            text << play_scenario_json();
+        } else {
+            std::ifstream in(scenario_file);
+            if (!in)
+                return usage("cannot read " + scenario_file);
+            text << in.rdbuf();
+        }
         auto parsed = parse_scenario(text.str());
         if (const auto* error = std::get_if<std::string>(&parsed))
             return usage("bad scenario: " + *error);

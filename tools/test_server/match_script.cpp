@@ -72,7 +72,7 @@ Step reply(const char* name, json params = json::object()) {
 // The client's packet, or the delay when the script does not wait for it.
 Step client_turn(const MatchOptions& o, const char* packet) {
     if (o.wait_for_client)
-        return step::Expect{packet, std::chrono::milliseconds{60000}};
+        return step::Expect{{packet}, std::chrono::milliseconds{60000}};
     return step::Sleep{o.delay};
 }
 

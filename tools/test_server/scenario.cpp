@@ -101,7 +101,17 @@ Step parse_step(const json& j, const std::string& where) {
         fail(where, "a step must be an object");
     if (j.contains("expect")) {
         only_keys(j, {"expect", "timeout_ms"}, where);
-        return step::Expect{packet_name_at(j, "expect", where), millis(j, "timeout_ms", 10000)};
+        std::vector<std::string> names;
+        const json& expected = j.at("expect");
+        for (const json& name : expected.is_array() ? expected : json::array({expected})) {
+            const std::string text = name.get<std::string>();
+            if (!packet_tag(text))
+                fail(where, "unknown packet \"" + text + "\"");
+            names.push_back(text);
+        }
+        if (names.empty())
+            fail(where, "expect names no packet");
+        return step::Expect{std::move(names), millis(j, "timeout_ms", 10000)};
     }
     if (j.contains("send"))
         return parse_send(j, where);
@@ -186,7 +196,7 @@ std::vector<Rule> parse_rules(const json& list, const std::string& where) {
 }
 
 ConnectionScript parse_connection(const json& j, const std::string& where) {
-    only_keys(j, {"refuse", "pause_ms", "steps"}, where);
+    only_keys(j, {"refuse", "pause_ms", "steps", "repeat"}, where);
     ConnectionScript script;
     if (j.contains("refuse")) {
         const std::string how = j.at("refuse").get<std::string>();
@@ -201,6 +211,7 @@ ConnectionScript parse_connection(const json& j, const std::string& where) {
         }
     }
     script.pause = millis(j, "pause_ms", 5000);
+    script.repeat = j.value("repeat", false);
     const json steps = j.value("steps", json::array());
     if (!steps.is_array())
         fail(where, "steps must be a list");
@@ -259,6 +270,21 @@ Scenario default_scenario() {
 
 std::string default_scenario_json() {
     return json{{"default_rules", false}, {"rules", json::parse(kDefaultRules)}}.dump(2);
+}
+
+std::string play_scenario_json() {
+    return R"({
+  "rules": [
+    {"on": "MarketRequest", "reply": [{"send": "MarketResponseCompressed", "full_pages": 1, "last_page": 7}]},
+    {"on": "MarketSearchRequest", "reply": [{"send": "MarketResponseCompressed", "full_pages": 1, "last_page": 7}]}
+  ],
+  "inventory": {"chance": 37.5, "upgrades": ["success", "fail"], "craft": true},
+  "connections": [{"repeat": true, "steps": [
+    {"expect": ["GameRequest", "GameRandomRequest", "GameBotRequest", "GameRandomBotRequest"],
+     "timeout_ms": 86400000},
+    {"match": {"id": "play", "delay_ms": 1500}}
+  ]}]
+})";
 }
 
 std::variant<Scenario, std::string> parse_scenario(const std::string& text) {

@@ -9,8 +9,9 @@
 //                                       // the inventory's answers (inventory_script.hpp)
 //     "connections": [                  // one script per connection; the last one repeats
 //       {"refuse": "close"},            // accept and close at once
-//       {"steps": [
+//       {"repeat": false, "steps": [      // "repeat": start again after the last step
 //          {"expect": "InitRequest", "timeout_ms": 5000},
+//          {"expect": ["GameRequest", "GameBotRequest"]},   // whichever comes first
 //          {"send": "InitResponse", "assets": false},
 //          {"send_packet_hex": "02 0a"},          // raw packet bytes, framed
 //          {"send_hex": "00 00 00 00 00 00 00 08 00 00 00 00 00 00 00 00"},  // raw bytes
@@ -56,9 +57,9 @@ namespace quillfen::test_server {
 
 namespace step {
 
-// Waits for a packet of this variant, answering others by the rules.
+// Waits for a packet of one of these variants, answering others by the rules.
 struct Expect {
-    std::string packet;
+    std::vector<std::string> packets;
     std::chrono::milliseconds timeout{10000};
 };
 // Sends a named reply (replies.hpp) with its parameters.
@@ -119,6 +120,7 @@ struct ConnectionScript {
     enum class Refuse { No, Close, Hold, Pause } refuse = Refuse::No;
     std::chrono::milliseconds pause{0};
     std::vector<Step> steps;
+    bool repeat = false;  // after the last step, start again from the first
 };
 
 struct Scenario {
@@ -145,6 +147,12 @@ Scenario default_scenario();
 
 // The default scenario as JSON text, as --print-default-scenario shows it.
 std::string default_scenario_json();
+
+// The scenario to try the whole client by hand (--play): the built-in answers, full and
+// short market pages, an inventory that answers upgrades (success, then failure) and
+// crafts, and on every connection a match against the scripted opponent after each
+// search, as many times as the player asks.
+std::string play_scenario_json();
 
 // Reads a scenario from JSON text; the error text names the step or key at fault.
 std::variant<Scenario, std::string> parse_scenario(const std::string& text);

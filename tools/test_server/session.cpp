@@ -1,7 +1,8 @@
 #include "session.hpp"
 
-#include <array>   // the receive chunk
-#include <thread>  // sleeping between split writes
+#include <algorithm>  // the wanted tags
+#include <array>      // the receive chunk
+#include <thread>     // sleeping between split writes
 
 #include "match_script.hpp"
 #include "misbehaviour.hpp"
@@ -36,13 +37,18 @@ Session::Session(Socket socket, const Scenario& scenario, const ConnectionScript
       inventory_(scenario.inventory, world.catalogue) {}
 
 void Session::run() {
-    for (const Step& s : script_.steps) {
-        if (closed_ || stop_ || !run_step(s))
-            break;
-    }
+    bool going = true;
+    do {
+        for (const Step& s : script_.steps) {
+            if (closed_ || stop_ || !run_step(s)) {
+                going = false;
+                break;
+            }
+        }
+    } while (going && script_.repeat && !script_.steps.empty());
     flush();
     if (!closed_)
-        pump(Clock::time_point::max(), std::nullopt);
+        pump(Clock::time_point::max(), {});
     socket_.close();
 }
 
@@ -52,9 +58,12 @@ bool Session::run_step(const Step& s) {
             using T = std::decay_t<decltype(st)>;
             if constexpr (std::is_same_v<T, step::Expect>) {
                 flush();
-                const Pumped r = pump(Clock::now() + st.timeout, packet_tag(st.packet));
+                std::vector<std::size_t> tags;
+                for (const std::string& name : st.packets)
+                    tags.push_back(packet_tag(name).value());  // names are checked when read
+                const Pumped r = pump(Clock::now() + st.timeout, tags);
                 if (r == Pumped::Timeout) {
-                    recorder_.note("timeout waiting for " + st.packet);
+                    recorder_.note("timeout waiting for " + st.packets.front());
                     closed_ = true;
                 }
                 return r == Pumped::Found;
@@ -71,12 +80,12 @@ bool Session::run_step(const Step& s) {
                 flush();
             } else if constexpr (std::is_same_v<T, step::Sleep>) {
                 flush();
-                return pump(Clock::now() + st.duration, std::nullopt) != Pumped::Closed;
+                return pump(Clock::now() + st.duration, {}) != Pumped::Closed;
             } else if constexpr (std::is_same_v<T, step::Serve>) {
                 flush();
                 const auto until =
                     st.duration.count() == 0 ? Clock::time_point::max() : Clock::now() + st.duration;
-                return pump(until, std::nullopt) != Pumped::Closed;
+                return pump(until, {}) != Pumped::Closed;
             } else if constexpr (std::is_same_v<T, step::Match>) {
                 for (const Step& inner : match_steps(world_.catalogue, st)) {
                     if (closed_ || stop_ || !run_step(inner))
@@ -92,7 +101,7 @@ bool Session::run_step(const Step& s) {
         s);
 }
 
-Session::Pumped Session::pump(Clock::time_point deadline, std::optional<std::size_t> wanted) {
+Session::Pumped Session::pump(Clock::time_point deadline, const std::vector<std::size_t>& wanted) {
     std::array<std::uint8_t, 4096> chunk{};
     while (!closed_ && !stop_) {
         if (drain(wanted))
@@ -115,7 +124,7 @@ Session::Pumped Session::pump(Clock::time_point deadline, std::optional<std::siz
     return Pumped::Closed;
 }
 
-bool Session::drain(std::optional<std::size_t> wanted) {
+bool Session::drain(const std::vector<std::size_t>& wanted) {
     for (;;) {
         protocol::Cut cut = cutter_.next();
         if (std::holds_alternative<protocol::NeedMore>(cut))
@@ -140,7 +149,7 @@ bool Session::drain(std::optional<std::size_t> wanted) {
                 continue;
             }
             recorder_.packet(packet.value().index(), wire::to_text(packet.value()));
-            if (!found && wanted && packet.value().index() == *wanted) {
+            if (!found && std::find(wanted.begin(), wanted.end(), packet.value().index()) != wanted.end()) {
                 found = true;  // taken by the step; later packets of the frame are answered
                 last_expected_ = packet.value();
             } else {

@@ -49,9 +49,9 @@ class Session {
 
     // Reads and handles packets until one of the wanted tag arrives (Found), the deadline
     // passes, or the connection ends.
-    Pumped pump(Clock::time_point deadline, std::optional<std::size_t> wanted);
+    Pumped pump(Clock::time_point deadline, const std::vector<std::size_t>& wanted);
     // Records and handles every complete frame buffered; true when the wanted packet came.
-    bool drain(std::optional<std::size_t> wanted);
+    bool drain(const std::vector<std::size_t>& wanted);
     // Answers a packet by the first matching rule.
     void answer(const Packet& packet);
     // Runs one step; false when the connection is over.

@@ -27,12 +27,26 @@ TEST(Scenario, ReadsStepsRulesAndConnections) {
     EXPECT_EQ(std::get<step::WriteMode>(steps[2]).chunk, 2u);
 }
 
+TEST(Scenario, ThePlayScenarioReadsAndRepeatsItsMatchAfterAnySearch) {
+    auto parsed = parse_scenario(play_scenario_json());
+    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
+    const Scenario& s = std::get<Scenario>(parsed);
+    const ConnectionScript& script = s.script_for(3);
+    EXPECT_TRUE(script.repeat);
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(std::get<step::Expect>(script.steps[0]).packets.size(), 4u);
+    EXPECT_TRUE(std::holds_alternative<step::Match>(script.steps[1]));
+    EXPECT_TRUE(s.inventory.has_value());
+}
+
 TEST(Scenario, NamesWhatIsWrong) {
     const struct {
         const char* json;
         const char* error;
     } cases[] = {
         {R"({"steps": [{"expect": "Pingg"}]})", "unknown packet \"Pingg\""},
+        {R"({"steps": [{"expect": ["Ping", "Pingg"]}]})", "unknown packet \"Pingg\""},
+        {R"({"steps": [{"expect": []}]})", "expect names no packet"},
         {R"({"steps": [{"send": "Pong"}, {"dance": 1}]})", "steps.steps[1]: unknown step"},
         {R"({"steps": [{"misbehave": "explode"}]})", "unknown misbehaviour"},
         {R"({"steps": [{"send_hex": "0g"}]})", "not a hex digit"},

@@ -173,6 +173,22 @@ TEST(TestServerScript, ExpectTimesOutAndClosesWhilePingsAreStillAnswered) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "# timeout waiting for HandshakeRequest"), lines.end());
 }
 
+// An expect takes whichever of its packets comes first, and a repeating script starts
+// again after its last step: each search of either kind gets the script's answer.
+TEST(TestServerScript, AListExpectTakesEitherPacketAndARepeatingScriptRunsAgain) {
+    RunningServer server(scenario_of(R"({"connections": [{"repeat": true, "steps": [
+        {"expect": ["GameBotRequest", "GameRandomRequest"], "timeout_ms": 10000},
+        {"send": "ResponseOnlineCount", "count": 7}]}]})"));
+    TestClient client = server.connect();
+    for (const Packet& search : {Packet{packet::GameRandomRequest{}}, Packet{packet::GameBotRequest{}},
+                                 Packet{packet::GameRandomRequest{}}}) {
+        client.send(search);
+        auto answer = client.next_packet();
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(std::holds_alternative<packet::ResponseOnlineCount>(*answer)) << answer->index();
+    }
+}
+
 // One misbehaviour per case, as the client sees it.
 TEST(TestServerMisbehaviour, EachBreakageIsSeenByTheClient) {
     {
