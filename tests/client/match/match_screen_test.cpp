@@ -41,8 +41,10 @@ TEST(TurnFraction, ClampedAndSkippedWithoutALength) {
 class MatchScreenTest : public test::GuiTest {
   protected:
     void load(std::initializer_list<std::uint8_t> stages) {
-        client.app->alter_state(
-            [&](GlobalState& s) { s.loaded_stages.insert(stages.begin(), stages.end()); });
+        client.app->alter_state([&](GlobalState& s) {
+            for (const std::uint8_t stage : stages)
+                s.loaded_stages.insert(stage);
+        });
     }
     void draw() {
         frame([&] { render_match_screen(*scene); });

@@ -39,7 +39,7 @@ class ConnectorRun {
     std::jthread thread_;
 };
 
-std::set<std::uint8_t> stages(const App& app) {
+StageSet stages(const App& app) {
     return app.get_state().loaded_stages;
 }
 
@@ -70,7 +70,7 @@ TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     });
     server.drop();
     EXPECT_TRUE(eventually([&] { return !s.network->connected; }));
-    EXPECT_TRUE(eventually([&] { return stages(*s.app) == std::set<std::uint8_t>{kStageAssetsLoaded}; }));
+    EXPECT_TRUE(eventually([&] { return stages(*s.app) == StageSet{kStageAssetsLoaded}; }));
     EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
 
     ASSERT_TRUE(server.accept());

@@ -2,15 +2,15 @@
 // stages, the texts shown in the warning and login windows, the online count and the
 // game server's address. Readers get it as a copy (App::get_state); every change is an
 // edit passed to App::alter_state.
-// Depends on: core/app/app_state, core/files/server_address.
+// Depends on: core/app/app_state, core/app/stage_set, core/files/server_address.
 #pragma once
 
 #include <cstdint>   // counts and stages
 #include <optional>  // optional texts
-#include <set>       // loading stages
 #include <string>    // texts
 
 #include "core/app/app_state.hpp"
+#include "core/app/stage_set.hpp"
 #include "core/files/server_address.hpp"
 
 namespace quillfen {
@@ -29,7 +29,7 @@ struct GlobalState {
     // The player's id from the handshake response.
     std::optional<std::string> player_id;
     // Loading stages reached (the kStage* numbers).
-    std::set<std::uint8_t> loaded_stages;
+    StageSet loaded_stages;
     // Text or translation key shown in the warning window.
     std::optional<std::string> error;
     // The server's last handshake refusal, shown by the login window.

@@ -19,13 +19,13 @@ float megabytes(std::uint64_t bytes) {
     return std::trunc(mb * 100.0f) / 100.0f;
 }
 
-std::string stages_text(const std::set<std::uint8_t>& stages) {
+std::string stages_text(const StageSet& stages) {
     std::string text = "{";
-    for (const std::uint8_t stage : stages) {
+    stages.for_each([&](std::uint8_t stage) {
         if (text.size() > 1)
             text += ", ";
         text += std::to_string(stage);
-    }
+    });
     return text + "}";
 }
 
