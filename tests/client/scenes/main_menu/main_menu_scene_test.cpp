@@ -196,7 +196,13 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
     EXPECT_GE(updates, 60) << "both cards fly for about 1.2 s";
     EXPECT_LE(updates, 73);
     EXPECT_EQ(leaving(), 0u);
-    const RenderCard& arrived = menu->cards.lock()->back();
+    // The two flights take the same time over different distances, and a flight also ends
+    // once it is within snapping distance: the leaving card's shorter flight can end a frame
+    // before the newcomer lands.
+    for (int extra = 0; extra < 3 && !menu->cards.lock()->back().animation.is_finished(); ++extra)
+        menu->update(1.0f / 60.0f);
+    const RenderCard arrived = menu->cards.lock()->back();
+    EXPECT_TRUE(arrived.animation.is_finished());
     EXPECT_EQ(arrived.pos, slot);
     EXPECT_EQ(arrived.rotation, 0.0f);
 }
