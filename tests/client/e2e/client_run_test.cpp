@@ -49,7 +49,25 @@ std::string run(const std::string& command) {
 // (other tests open windows on the shared one while this one reads pixels back).
 class PrivateDisplay {
   public:
+    // A display that answers: a server whose display does not take a connection within
+    // the limit is stopped and another started (a few times at most).
     PrivateDisplay() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            start();
+            if (answers())
+                return;
+            stop();
+        }
+    }
+    ~PrivateDisplay() { stop(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // ":N", empty when the server did not start.
+    std::string name() const { return number_.empty() ? std::string{} : ":" + number_; }
+
+  private:
+    void start() {
         int fds[2];
         if (::pipe(fds) != 0)
             return;
@@ -67,19 +85,26 @@ class PrivateDisplay {
             number_ += c;
         ::close(fds[0]);
     }
-    ~PrivateDisplay() {
+    bool answers() const {
+        if (number_.empty())
+            return false;
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until) {
+            if (!run("DISPLAY=" + name() + " xdotool getdisplaygeometry 2>/dev/null").empty())
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    void stop() {
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
+        number_.clear();
     }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
-    // ":N", empty when the server did not start.
-    std::string name() const { return number_.empty() ? std::string{} : ":" + number_; }
-
-  private:
     pid_t pid_ = -1;
     std::string number_;
 };

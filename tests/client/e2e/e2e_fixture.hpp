@@ -151,7 +151,25 @@ inline std::string shell(const std::string& command) {
 class OwnDisplay {
   public:
     // screen: Xvfb's width x height x depth.
+    // A display that answers: a server whose display does not take a connection within
+    // the limit is stopped and another started (a few times at most).
     explicit OwnDisplay(const std::string& screen = "1600x1000x24") {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            start(screen);
+            if (!name_.empty() &&
+                eventually([&] { return !run("xdotool getdisplaygeometry 2>/dev/null").empty(); }, 10s))
+                return;
+            process_.stop(SIGTERM);
+            name_.clear();
+        }
+    }
+    ~OwnDisplay() { process_.stop(SIGTERM); }
+    const std::string& name() const { return name_; }
+    // The command run with this display.
+    std::string run(const std::string& command) const { return shell("DISPLAY=" + name_ + " " + command); }
+
+  private:
+    void start(const std::string& screen) {
         int fds[2];
         if (::pipe(fds) != 0)
             return;
@@ -163,12 +181,7 @@ class OwnDisplay {
             name_ = ":" + *number;
         ::close(fds[0]);
     }
-    ~OwnDisplay() { process_.stop(SIGTERM); }
-    const std::string& name() const { return name_; }
-    // The command run with this display.
-    std::string run(const std::string& command) const { return shell("DISPLAY=" + name_ + " " + command); }
 
-  private:
     Child process_;
     std::string name_;
 };
