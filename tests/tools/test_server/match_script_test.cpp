@@ -65,6 +65,20 @@ TEST(MatchScript, AWholeMatchWithoutWaitingForTheClient) {
     EXPECT_EQ(bad_mutation_frame(), golden_frame({0x1E, 0x01, 0x63, 0x9A}));
 }
 
+// The play scenario: whichever search the player makes, the scripted match starts.
+TEST(MatchScript, ThePlayScenarioStartsAMatchOnAnySearch) {
+    for (const Packet& search : {Packet{packet::GameRequest{}}, Packet{packet::GameRandomRequest{}},
+                                 Packet{packet::GameBotRequest{}}, Packet{packet::GameRandomBotRequest{}}}) {
+        RunningServer server(scenario_of(play_scenario_json()));
+        TestClient client = server.connect();
+        EXPECT_FALSE(client.next_packet(200ms)) << "nothing before a search";
+        client.send(search);
+        auto found = client.next_packet(10s);
+        ASSERT_TRUE(found) << search.index();
+        EXPECT_TRUE(std::holds_alternative<packet::GameFound>(*found)) << found->index();
+    }
+}
+
 TEST(MatchScript, AnswersTheClientsBidPlayAndChat) {
     RunningServer server(scenario_of(R"({"steps": [{"match": {"delay_ms": 0, "rounds": 1}}]})"));
     TestClient client = server.connect();
