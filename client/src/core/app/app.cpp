@@ -78,6 +78,11 @@ GlobalState App::get_state() const {
     return state.snapshot();
 }
 
+bool App::quitting() const {
+    const auto current = state.lock();
+    return is_state<app_state::Quit>(current->app_state);
+}
+
 GlobalState App::alter_state(const StateEdit& edit) {
     auto current = state.lock();
     const AppState old = current->app_state;

@@ -101,6 +101,9 @@ class App : public Update, public Render {
     // A copy of the whole GlobalState.
     GlobalState get_state() const;
 
+    // True when the state is Quit (read in place: no copy of the state).
+    bool quitting() const;
+
     // Applies the edit and the consequences of the change under the state lock; returns
     // the state as it is afterwards.
     GlobalState alter_state(const StateEdit& edit);

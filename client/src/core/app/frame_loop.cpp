@@ -32,9 +32,8 @@ void reset_frame_state(RlBackend& backend) {
 bool run_frame(App& app) {
     RlBackend& backend = rl();
     read_frame_input(backend);
-    const GlobalState snapshot = app.get_state();
     const float dt = GetFrameTime();
-    if (is_state<app_state::Quit>(snapshot.app_state) || WindowShouldClose())
+    if (app.quitting() || WindowShouldClose())
         return false;
     app.update(dt);
     reset_frame_state(backend);
