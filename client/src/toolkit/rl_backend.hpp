@@ -181,8 +181,9 @@ struct RlBackend {
     // Loads the six built-in images into static_textures, unloading same-named entries;
     // with MipmapChain::Later their chains go to pending_mipmaps.
     void load_minimum_tex(MipmapChain mipmaps = MipmapChain::Now);
-    // Once a frame, from the second on: uploads what font_build has finished (a bounded
-    // amount) and generates one pending mipmap chain.
+    // Once a frame (the frame loop calls it after gui_begin_frame), from the second frame
+    // on: uploads what font_build has finished (a bounded amount) and generates one
+    // pending mipmap chain.
     void advance_loading();
     // Completes what start-up left for later: every typeface and every mipmap chain.
     void finish_loading();
@@ -316,8 +317,7 @@ struct RlBackend {
     std::uint32_t gui_modal_count() const;
     // True when the window counts towards gui_layer (see gui_modal_count).
     bool gui_window_shown(const AnimatedWindow& window) const;
-    // Starts a frame's drawing: counts the frame, recounts gui_layer and advances what
-    // start-up left for later (advance_loading).
+    // Starts a frame's drawing: counts the frame and recounts gui_layer.
     void gui_begin_frame();
 
     // Where gui_render_entity draws one element: whether it reacts to the mouse, the layout

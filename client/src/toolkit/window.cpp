@@ -133,7 +133,6 @@ void RlBackend::gui_begin_frame() {
     ++gui_frame;
     gui_drawn_modals = 0;
     gui_layer = gui_modal_count();
-    advance_loading();
 }
 
 WindowDraw RlBackend::gui_render_window(const std::string& id, const std::function<void(Rect)>& body) {

@@ -166,12 +166,16 @@ TEST_F(WindowTest, ATypefaceStillBeingBuiltIsUploadedWhenFirstNeeded) {
 // bounded amount each, and the last upload logs the set's time once.
 TEST_F(WindowTest, TheFramesAfterTheFirstUploadTheSetAndLogItsTimeOnce) {
     RlBackend scratch = backend_with_font_build(false);
-    scratch.gui_begin_frame();
+    const auto next_frame = [&] {
+        scratch.gui_begin_frame();
+        scratch.advance_loading();
+    };
+    next_frame();
     EXPECT_TRUE(scratch.fonts.empty());
     int frames = 1;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (scratch.font_build != nullptr && std::chrono::steady_clock::now() < until) {
-        scratch.gui_begin_frame();
+        next_frame();
         ++frames;
         std::this_thread::yield();
     }

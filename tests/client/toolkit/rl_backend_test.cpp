@@ -99,9 +99,13 @@ TEST_F(WindowTest, BuiltinImagesGetTheirMipmapChainsAfterTheFirstFrame) {
     for (const auto& [name, texture] : scratch.static_textures) {
         EXPECT_EQ(texture.mipmaps, 1) << name;
     }
-    scratch.gui_begin_frame();
+    const auto next_frame = [&] {
+        scratch.gui_begin_frame();
+        scratch.advance_loading();
+    };
+    next_frame();
     EXPECT_EQ(scratch.pending_mipmaps.size(), 6u) << "the first frame generates none";
-    scratch.gui_begin_frame();
+    next_frame();
     EXPECT_EQ(scratch.pending_mipmaps.size(), 5u);
     EXPECT_GT(scratch.get_static_tex("cursor").mipmaps, 1);
     EXPECT_EQ(scratch.get_static_tex("gui").mipmaps, 1);

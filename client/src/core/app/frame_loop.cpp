@@ -27,6 +27,7 @@ void reset_frame_state(RlBackend& backend) {
     backend.cursor = 0;
     backend.hovered = std::monostate{};
     backend.gui_begin_frame();
+    backend.advance_loading();
 }
 
 bool run_frame(App& app) {
