@@ -9,14 +9,13 @@
 
 #include "core/app/app.hpp"            // effects
 #include "core/app/effect_sprite.hpp"  // the fireball
+#include "toolkit/color.hpp"           // the numbers' colours
 #include "toolkit/rect.hpp"            // the start band
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kAttackColor{0x0e, 0x96, 0x22, 255};
-constexpr Color kDebuffColor{0xd4, 0x15, 0x3b, 255};
 constexpr Color kRarityColor{0xc0, 0x81, 0x37, 255};
 constexpr float kIntensity = 0.7f;
 constexpr float kFlightTime = 0.7f;

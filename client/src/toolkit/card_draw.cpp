@@ -16,8 +16,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr Color kAttackColor{14, 150, 34, 255};
-constexpr Color kDebuffColor{212, 21, 59, 255};
 constexpr Color kShadowColor{0, 0, 0, 96};
 constexpr float kShadowOffset = 10.0f;
 constexpr float kBonusBox = 65.0f;

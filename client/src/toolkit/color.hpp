@@ -21,6 +21,9 @@ inline constexpr std::array<std::string_view, 4> RARITY_COLORS{"#393942", "#0070
 
 // The dark ink of texts and outlines on light card and input backgrounds.
 inline constexpr Color kInk{43, 42, 40, 255};
+// A card's attack and debuff numbers, and the effects that change them.
+inline constexpr Color kAttackColor{14, 150, 34, 255};
+inline constexpr Color kDebuffColor{212, 21, 59, 255};
 
 // The colour text of an item of that tier: 2 blue, 3 purple, 4 orange, any other grey.
 std::string_view tier_color(Tier tier);

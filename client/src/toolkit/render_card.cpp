@@ -5,6 +5,13 @@
 
 namespace quillfen {
 
+RenderCard RenderCard::shadowed(Card card, float scale) {
+    RenderCard shown{Id::random(), std::move(card)};
+    shown.scale = scale;
+    shown.shadow = true;
+    return shown;
+}
+
 RenderCard::RenderCard(Id card_id, Card shown)
     : id(std::move(card_id)),
       tex_name(shown.get_tex_name()),

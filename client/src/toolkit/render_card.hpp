@@ -63,6 +63,9 @@ struct RenderCard {
     RenderCard() = default;
     // The card under the id, face up (tex_name and name from the card), created now.
     RenderCard(Id id, Card card);
+    // A catalogue card as the gallery and the craft grid show it: a fresh id, the scale,
+    // a shadow.
+    static RenderCard shadowed(Card card, float scale);
 
     // Sets the pending move and returns a copy of the changed card.
     RenderCard transition(const Location& from, const Location& to);

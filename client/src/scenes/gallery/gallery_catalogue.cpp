@@ -4,21 +4,12 @@
 
 namespace quillfen {
 
-RenderCard gallery_card(const Card& card) {
-    RenderCard shown{Id::random(), card};
-    shown.scale = kGalleryBuildScale;
-    shown.shadow = true;
-    shown.visible = true;
-    shown.draw_order = 1;
-    return shown;
-}
-
 Gallery build_gallery(const std::vector<Card>& cards) {
     Gallery gallery;
     for (const Card& card : cards) {
         if (card.id == kPenaltyCardKey || !card.is_listed)
             continue;
-        gallery[card.tier.value].emplace_back(gallery_card(card), Rarity::Normal);
+        gallery[card.tier.value].emplace_back(RenderCard::shadowed(card, kGalleryBuildScale), Rarity::Normal);
     }
     for (auto& [tier, entries] : gallery) {
         // std::string's ordering compares its bytes as unsigned characters; a prefix sorts first.

@@ -36,7 +36,4 @@ inline constexpr float kGalleryBuildScale = 0.5f;
 // The gallery of the cards, taken in the given order; names compare byte by byte.
 Gallery build_gallery(const std::vector<Card>& cards);
 
-// The drawn card of one catalogue card: a fresh id, scale 0.5, a shadow, visible.
-RenderCard gallery_card(const Card& card);
-
 }  // namespace quillfen

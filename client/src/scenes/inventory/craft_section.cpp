@@ -43,7 +43,7 @@ std::vector<GuiEntity> recipe_row(const App& app, const Recipe& recipe, std::uin
 void craft_body(App& app, const Card& card, Rect b, bool& close) {
     RlBackend& backend = rl();
     const float centre = b.x + b.width / 2.0f;
-    RenderCard shown = craft_grid_card(card);
+    RenderCard shown = RenderCard::shadowed(card, kCraftCardScale);
     shown.scale = 1.0f;
     shown.pos = Point{centre, b.y + 228.0f};
     render_card(backend, shown);
@@ -77,20 +77,11 @@ bool is_craftable(const Card& card, const CraftItemCollection& items) {
     return true;
 }
 
-RenderCard craft_grid_card(const Card& card) {
-    RenderCard out{Id::random(), card};
-    out.scale = kCraftCardScale;
-    out.shadow = true;
-    out.visible = true;
-    out.draw_order = 1;
-    return out;
-}
-
 std::vector<RenderCard> build_craft_list(const ConcurrentMap<std::string, Card>& catalogue) {
     std::vector<RenderCard> list;
     catalogue.for_each([&](const std::string&, const Card& card) {
         if (card.id != kPenaltyCard && card.is_listed)
-            list.push_back(craft_grid_card(card));
+            list.push_back(RenderCard::shadowed(card, kCraftCardScale));
     });
     return list;
 }

@@ -37,9 +37,6 @@ inline constexpr const char* kCraftWindowId = "craft_window";
 // (an empty recipe needs nothing).
 bool is_craftable(const Card& card, const CraftItemCollection& items);
 
-// The grid card of a catalogue card: a fresh id, scale 0.5, shadowed, created now.
-RenderCard craft_grid_card(const Card& card);
-
 // The grid's cards: every listed catalogue card but "Penalty", in the catalogue's order.
 std::vector<RenderCard> build_craft_list(const ConcurrentMap<std::string, Card>& catalogue);
 
