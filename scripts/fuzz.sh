@@ -11,7 +11,7 @@ seconds="${QUILLFEN_FUZZ_SECONDS:-30}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLFEN_FUZZ=ON -DQUILLFEN_CLIENT=OFF
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$("$root/scripts/build_jobs.sh")"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -18,7 +18,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 deps="$root/.deps"
 prefix="$deps/prefix"
 build="${QUILLFEN_BUILD_DIR:-$root/build}"
-jobs="$(nproc)"
+# Compile jobs by cores and by available memory.
+jobs="$("$root/scripts/build_jobs.sh")"
 
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev git

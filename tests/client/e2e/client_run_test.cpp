@@ -21,6 +21,8 @@
 
 #include "core/files/local_config.hpp"
 #include "core/scratch_dir.hpp"
+#include "e2e/child_process.hpp"
+#include "e2e/private_display.hpp"
 #include "e2e/window_close.hpp"
 
 namespace quillfen {
@@ -32,173 +34,62 @@ using testing::file_text;
 using testing::put_file;
 using testing::ScratchDir;
 
-// Output of a shell command.
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    ::pclose(pipe);
-    return out;
-}
-
-// A private X server for one run, so that the client's window is alone on its display
-// (other tests open windows on the shared one while this one reads pixels back).
-class PrivateDisplay {
-  public:
-    // A display that answers: a server whose display does not take a connection within
-    // the limit is stopped and another started (a few times at most).
-    PrivateDisplay() {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            start();
-            if (answers())
-                return;
-            stop();
-        }
-    }
-    ~PrivateDisplay() { stop(); }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-    // ":N", empty when the server did not start.
-    std::string name() const { return number_.empty() ? std::string{} : ":" + number_; }
-
-  private:
-    void start() {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            ::dup2(fds[1], 3);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            number_ += c;
-        ::close(fds[0]);
-    }
-    bool answers() const {
-        if (number_.empty())
-            return false;
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < until) {
-            if (!run("DISPLAY=" + name() + " xdotool getdisplaygeometry 2>/dev/null").empty())
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-        number_.clear();
-    }
-
-    pid_t pid_ = -1;
-    std::string number_;
-};
-
-// One run of the client in a scratch directory.
+// One run of the client in a scratch directory, alone on a private display (other tests
+// open windows on the shared one while this one reads pixels back).
 class ClientRun {
   public:
-    explicit ClientRun(const ScratchDir& dir) : bin_(dir / "bin"), work_(dir / "work") {
-        if (const char* shared = std::getenv("DISPLAY"))
-            shared_display_ = shared;
-        if (!display_.name().empty())
-            ::setenv("DISPLAY", display_.name().c_str(), 1);
+    explicit ClientRun(const ScratchDir& dir)
+        : display_("1920x1200x24"), bin_(dir / "bin"), work_(dir / "work"), stderr_(dir / "stderr.txt") {
         fs::create_directories(bin_);
         fs::create_directories(work_);
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
         fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
     }
-    ~ClientRun() {
-        if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (shared_display_)
-            ::setenv("DISPLAY", shared_display_->c_str(), 1);
-    }
 
     const fs::path& work() const { return work_; }
 
+    // Starts the client (nothing answers on its server address) and waits for its window.
     void start() {
-        const std::string program = (bin_ / "quillfen").string();
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            if (::chdir(work_.c_str()) != 0)
-                ::_exit(127);
-            // Nothing answers on this loopback address.
-            ::execl(program.c_str(), program.c_str(), "server_addr=127.0.0.77", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        const fs::path work = work_;
+        window_ = e2e::start_windowed(
+            display_, process_, {(bin_ / "quillfen").string(), "server_addr=127.0.0.77"},
+            [work] {
+                if (::chdir(work.c_str()) != 0)
+                    ::_exit(127);
+            },
+            stderr_);
     }
 
-    // The client's window, once it is mapped. Polled: a search fails outright when other
-    // windows of the display come and go during it.
+    // The client's window, once it is mapped.
     std::optional<unsigned long> window() const {
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (std::chrono::steady_clock::now() < until) {
-            const std::string found = run("xdotool search --all --onlyvisible --pid " + std::to_string(pid_) +
-                                          " --name '^Quillfen$' 2>/dev/null");
-            if (!found.empty() && std::isdigit(static_cast<unsigned char>(found.front())))
-                return std::stoul(found);
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
+        return window_ != 0 ? std::optional<unsigned long>{window_} : std::nullopt;
     }
-
     // The exit status once the process has ended, waiting up to limit.
-    std::optional<int> wait_exit(std::chrono::milliseconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = status;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return std::nullopt;
-    }
+    std::optional<int> wait_exit(std::chrono::milliseconds limit) { return process_.wait_exit(limit); }
+    bool running() { return process_.running(); }
 
-    bool running() {
-        int status = 0;
-        return ::waitpid(pid_, &status, WNOHANG) == 0;
+    std::string geometry() const {
+        const std::string out = display_.run("xdotool getwindowgeometry " + std::to_string(window_));
+        const auto at = out.find("Geometry: ");
+        return at == std::string::npos ? out : out.substr(at + 10, out.find('\n', at) - at - 10);
     }
+    // The window's pixels as RGB bytes.
+    std::vector<unsigned char> screenshot(const fs::path& file) const {
+        display_.run("import -window " + std::to_string(window_) + " -depth 8 rgb:" + file.string());
+        const std::string bytes = file_text(file);
+        return {bytes.begin(), bytes.end()};
+    }
+    // Asks the window to close, as a window manager does.
+    bool close() const { return test::send_delete_window(display_.name(), window_); }
 
   private:
-    PrivateDisplay display_;
-    std::optional<std::string> shared_display_;
+    e2e::PrivateDisplay display_;
     fs::path bin_;
     fs::path work_;
-    pid_t pid_ = -1;
-    std::optional<int> status_;
+    fs::path stderr_;
+    e2e::Child process_;
+    unsigned long window_ = 0;
 };
-
-std::string geometry(unsigned long window) {
-    const std::string out = run("xdotool getwindowgeometry " + std::to_string(window));
-    const auto at = out.find("Geometry: ");
-    return at == std::string::npos ? out : out.substr(at + 10, out.find('\n', at) - at - 10);
-}
-
-// The window's pixels as RGB bytes.
-std::vector<unsigned char> screenshot(unsigned long window, const fs::path& file) {
-    run("import -window " + std::to_string(window) + " -depth 8 rgb:" + file.string());
-    const std::string bytes = file_text(file);
-    return {bytes.begin(), bytes.end()};
-}
 
 TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZero) {
     ScratchDir dir;
@@ -206,7 +97,7 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
     client.start();
     const auto window = client.window();
     ASSERT_TRUE(window.has_value());
-    EXPECT_EQ(geometry(*window), "1336x900");
+    EXPECT_EQ(client.geometry(), "1336x900");
 
     // Nothing listens there, so the first attempt fails at once and the connection error
     // shows in the warning window, over its own backdrop (alpha 230 of black), which lies
@@ -237,7 +128,7 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
     std::vector<unsigned char> rgb;
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until) {
-        rgb = screenshot(*window, dir / "shot.rgb");
+        rgb = client.screenshot(dir / "shot.rgb");
         if (rgb.size() == 1336u * 900u * 3u && body_shown(rgb) && orange_pixels(rgb) > 50)
             break;
         std::this_thread::sleep_for(100ms);
@@ -266,7 +157,7 @@ TEST(ClientRunTest, WithoutServerOpensLoadsAndKeepsDrawingThenClosesWithStatusZe
         << log;
 
     // Closing ends the connector's retry wait and the process, with status 0.
-    ASSERT_TRUE(test::send_delete_window(*window));
+    ASSERT_TRUE(client.close());
     EXPECT_EQ(client.wait_exit(30s), std::optional<int>{0});
     EXPECT_NE(file_text(client.work() / "log.txt").find("INFO  client::network] Connection stopped"),
               std::string::npos);
@@ -281,8 +172,8 @@ TEST(ClientRunTest, WindowOpensAtTheSizeInCfg) {
     client.start();
     const auto window = client.window();
     ASSERT_TRUE(window.has_value());
-    EXPECT_EQ(geometry(*window), "1000x700");
-    ASSERT_TRUE(test::send_delete_window(*window));
+    EXPECT_EQ(client.geometry(), "1000x700");
+    ASSERT_TRUE(client.close());
     EXPECT_EQ(client.wait_exit(30s), std::optional<int>{0});
 }
 

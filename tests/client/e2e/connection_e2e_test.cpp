@@ -1,5 +1,5 @@
-// The built client against the scripted test server, both run for real under the test
-// display: each test has its own loopback address, its own copy of the program's
+// The built client against the scripted test server, both run for real, the client on a
+// private display: each test has its own loopback address, its own copy of the program's
 // directory and its own working directory. The server's record file shows what the
 // client sent; the client's "log.txt" (at trace level) what it did.
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scratch_dir.hpp"
+#include "e2e/e2e_fixture.hpp"
 
 #ifdef QUILLFEN_TEST_SERVER_PATH
 
@@ -25,18 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::eventually;
 using testing::file_text;
 using testing::ScratchDir;
-
-bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
 
 std::size_t count_of(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -45,45 +37,10 @@ std::size_t count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
-// A child process that is killed when the test ends.
-class Child {
-  public:
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() { stop(); }
-    void start(const fs::path& dir, std::vector<std::string> argv, bool trace) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            if (::chdir(dir.c_str()) != 0)
-                ::_exit(127);
-            if (trace)
-                ::setenv("LOG_LEVEL", "trace", 1);
-            std::vector<char*> args;
-            for (auto& a : argv)
-                args.push_back(a.data());
-            args.push_back(nullptr);
-            ::execv(args[0], args.data());
-            ::_exit(127);
-        }
-    }
-    bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
-
-// The test server on one loopback address and the client pointed at it.
+// The test server on a loopback address of its own and the client pointed at it.
 class Session {
   public:
-    explicit Session(std::string address) : address_(std::move(address)) {
+    Session() {
         fs::create_directories(bin());
         fs::create_directories(work());
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin() / "quillfen");
@@ -95,39 +52,44 @@ class Session {
     std::string records() const { return file_text(record()); }
     std::string log() const { return file_text(work() / "log.txt"); }
 
+    // Starts the test server on a free loopback address of ours.
     void start_server(const std::string& scenario = "") {
-        std::vector<std::string> argv{QUILLFEN_TEST_SERVER_PATH, "--addr", address_, "--record",
-                                      record().string()};
-        if (!scenario.empty()) {
-            std::ofstream{dir_ / "scenario.json"} << scenario;
-            argv.push_back("--scenario");
-            argv.push_back((dir_ / "scenario.json").string());
-        }
-        server_.start(dir_.path(), argv, false);
-        ASSERT_TRUE(wait_for([&] { return fs::exists(record()); }, 5s));
+        server_.emplace(dir_, scenario.empty() ? std::nullopt : std::optional<std::string>{scenario});
+        ASSERT_FALSE(server_->address().empty()) << "no test server";
     }
+    // Starts the client at trace level and waits for its window.
     void start_client() {
-        client_.start(work(), {(bin() / "quillfen").string(), "server_addr=" + address_}, true);
+        const fs::path work = this->work();
+        const bool shown =
+            e2e::start_windowed(
+                display_, client_, {(bin() / "quillfen").string(), "server_addr=" + server_->address()},
+                [work] {
+                    ::setenv("LOG_LEVEL", "trace", 1);
+                    if (::chdir(work.c_str()) != 0)
+                        ::_exit(127);
+                },
+                dir_ / "client_stderr.txt") != 0;
+        ASSERT_TRUE(shown) << log();
     }
-    void stop_client() { client_.stop(); }
+    void stop_client() { client_.stop(SIGKILL); }
     bool client_running() { return client_.running(); }
 
   private:
     ScratchDir dir_;
-    std::string address_;
-    Child server_;
-    Child client_;
+    e2e::PrivateDisplay display_;
+    std::optional<e2e::TestServer> server_;
+    e2e::Child client_;
 };
 
 TEST(ConnectionE2e, LogsInReachesTheMenuAndCachesTheBundleAndTheLogin) {
-    Session s{"127.0.0.21"};
+    Session s;
     s.start_server();
     s.start_client();
     // The menu is reached when the extra Ping of that moment follows the heartbeat's first.
-    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 2; }, 60s))
+    ASSERT_TRUE(eventually([&] { return count_of(s.records(), " Ping(") >= 2; }, 60s))
         << s.records() << s.log();
     EXPECT_TRUE(
-        wait_for([&] { return fs::exists(s.bin() / "ass.crc") && fs::exists(s.work() / "cfg"); }, 5s));
+        eventually([&] { return fs::exists(s.bin() / "ass.crc") && fs::exists(s.work() / "cfg"); }, 5s));
     const std::string records = s.records();
     EXPECT_NE(records.find("6 InitRequest("), std::string::npos) << records;
     EXPECT_LT(records.find("6 InitRequest("), records.find("8 HandshakeRequest("));
@@ -147,22 +109,22 @@ TEST(ConnectionE2e, LogsInReachesTheMenuAndCachesTheBundleAndTheLogin) {
     // The second start sends the cached checksum and gets no bundle.
     fs::remove(s.work() / "log.txt");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return count_of(s.records(), "6 InitRequest(") >= 2; }, 60s));
-    ASSERT_TRUE(
-        wait_for([&] { return s.log().find("DEBUG client::network] Assets crc") != std::string::npos; }, 5s));
+    ASSERT_TRUE(eventually([&] { return count_of(s.records(), "6 InitRequest(") >= 2; }, 60s));
+    ASSERT_TRUE(eventually(
+        [&] { return s.log().find("DEBUG client::network] Assets crc") != std::string::npos; }, 5s));
     EXPECT_EQ(s.log().find("DEBUG client::network] Assets crc 0\n"), std::string::npos) << s.log();
-    EXPECT_TRUE(wait_for([&] { return count_of(s.records(), " Ping(") >= 4; }, 60s));
+    EXPECT_TRUE(eventually([&] { return count_of(s.records(), " Ping(") >= 4; }, 60s));
     EXPECT_EQ(s.log().find("Server assets crc"), std::string::npos);
 }
 
 TEST(ConnectionE2e, AClosedConnectionIsMadeAgainAboutFiveSecondsLater) {
-    Session s{"127.0.0.22"};
+    Session s;
     s.start_server(R"({"connections": [{"steps": [{"serve_ms": 1500}, {"close": true}]}, {"steps": []}]})");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("# closed 1") != std::string::npos; }, 20s))
+    ASSERT_TRUE(eventually([&] { return s.records().find("# closed 1") != std::string::npos; }, 20s))
         << s.records();
     const auto closed = std::chrono::steady_clock::now();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("# connected 2") != std::string::npos; }, 15s));
+    ASSERT_TRUE(eventually([&] { return s.records().find("# connected 2") != std::string::npos; }, 15s));
     const auto gap = std::chrono::steady_clock::now() - closed;
     EXPECT_GT(gap, 4s);
     EXPECT_LT(gap, 9s);
@@ -172,7 +134,7 @@ TEST(ConnectionE2e, AClosedConnectionIsMadeAgainAboutFiveSecondsLater) {
 }
 
 TEST(ConnectionE2e, BadFramesAreRecordedAndTheClientKeepsRunning) {
-    Session s{"127.0.0.23"};
+    Session s;
     s.start_server(R"({"connections": [{"steps": [
         {"expect": "HandshakeRequest"}, {"sleep_ms": 1500},
         {"misbehave": "unknown_tag"}, {"misbehave": "truncated_payload"},
@@ -180,7 +142,7 @@ TEST(ConnectionE2e, BadFramesAreRecordedAndTheClientKeepsRunning) {
         {"sleep_ms": 500}, {"misbehave": "oversized_header"}, {"serve_ms": 3000}]},
       {"steps": []}]})");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("# connected 2") != std::string::npos; }, 60s))
+    ASSERT_TRUE(eventually([&] { return s.records().find("# connected 2") != std::string::npos; }, 60s))
         << s.records();
     const std::string log = s.log();
     EXPECT_GE(count_of(log, "Error decoding packet"), 2u) << log;
@@ -193,17 +155,18 @@ TEST(ConnectionE2e, BadFramesAreRecordedAndTheClientKeepsRunning) {
 }
 
 TEST(ConnectionE2e, AServerAskingForAuthenticationLeadsToTheLogin) {
-    Session s{"127.0.0.24"};
+    Session s;
     s.start_server(
         R"({"rules": [{"on": "HandshakeRequest", "reply": [{"send": "HandshakeAuthRequired"}]}]})");
     s.start_client();
-    ASSERT_TRUE(wait_for([&] { return s.records().find("8 HandshakeRequest(") != std::string::npos; }, 60s));
     ASSERT_TRUE(
-        wait_for([&] { return s.log().find("<< [HandshakeAuthRequired]") != std::string::npos; }, 10s))
+        eventually([&] { return s.records().find("8 HandshakeRequest(") != std::string::npos; }, 60s));
+    ASSERT_TRUE(
+        eventually([&] { return s.log().find("<< [HandshakeAuthRequired]") != std::string::npos; }, 10s))
         << s.log();
     // Still running a heartbeat later: the next Ping is sent after the request was handled.
     const auto handled = s.log().find("<< [HandshakeAuthRequired]");
-    EXPECT_TRUE(wait_for([&] { return s.log().find(">> [Ping(", handled) != std::string::npos; }, 60s))
+    EXPECT_TRUE(eventually([&] { return s.log().find(">> [Ping(", handled) != std::string::npos; }, 60s))
         << s.log();
     EXPECT_TRUE(s.client_running());
 }

@@ -4,7 +4,6 @@
 // and its own working directory. Real X input (xdotool) drives the window; screenshots
 // (ImageMagick's import) show what is drawn; the server's record file shows what the
 // client sent. Conditions are waited for with generous limits, never fixed sleeps.
-// Depends on: POSIX processes, Xvfb, xdotool, ImageMagick, core/scratch_dir, the menu's layout.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +29,8 @@
 #include <vector>
 #include "core/app/app_state.hpp"
 #include "core/scratch_dir.hpp"
+#include "e2e/child_process.hpp"
+#include "e2e/private_display.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
 #include "toolkit/rect.hpp"
 
@@ -47,144 +48,6 @@ constexpr std::uint64_t kOnline = 42;
 // The window's default size.
 constexpr int kWindowWidth = 1336;
 constexpr int kWindowHeight = 900;
-
-// One line from fd within the limit (without its newline), or nothing.
-inline std::optional<std::string> read_line(int fd, std::chrono::milliseconds limit) {
-    std::string line;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            continue;
-        char c = 0;
-        if (::read(fd, &c, 1) != 1)
-            return std::nullopt;
-        if (c == '\n')
-            return line;
-        line += c;
-    }
-    return std::nullopt;
-}
-
-// Polls until the condition holds or the limit passes.
-inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return condition();
-}
-
-// A child process started with fork and exec; stopped when dropped.
-class Child {
-  public:
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() { stop(SIGKILL); }
-
-    // Starts program with args; in the child, prepare runs first (directories, descriptors).
-    void start(const std::vector<std::string>& argv, const std::function<void()>& prepare) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            prepare();
-            std::vector<char*> args;
-            for (const std::string& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            ::execv(args[0], args.data());
-            ::_exit(127);
-        }
-    }
-    pid_t pid() const { return pid_; }
-    // The exit status once the process has ended, waiting up to the limit.
-    std::optional<int> wait_exit(std::chrono::milliseconds limit) {
-        const bool ended = eventually(
-            [&] {
-                int status = 0;
-                if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
-                    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                    pid_ = -1;
-                }
-                return status_.has_value();
-            },
-            limit);
-        return ended ? status_ : std::nullopt;
-    }
-    void stop(int signal) {
-        if (pid_ > 0) {
-            ::kill(pid_, signal);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-
-  private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
-};
-
-// Standard output of a shell command, once it has ended.
-inline std::string shell(const std::string& command) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    Child sh;
-    sh.start({"/bin/sh", "-c", command}, [&] {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[0]);
-        ::close(fds[1]);
-    });
-    ::close(fds[1]);
-    std::string out;
-    char chunk[512];
-    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
-        out.append(chunk, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    sh.wait_exit(30s);
-    return out;
-}
-
-// A virtual X display of its own; Xvfb picks a free display number.
-class OwnDisplay {
-  public:
-    // screen: Xvfb's width x height x depth.
-    // A display that answers: a server whose display does not take a connection within
-    // the limit is stopped and another started (a few times at most).
-    explicit OwnDisplay(const std::string& screen = "1600x1000x24") {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            start(screen);
-            if (!name_.empty() &&
-                eventually([&] { return !run("xdotool getdisplaygeometry 2>/dev/null").empty(); }, 10s))
-                return;
-            process_.stop(SIGTERM);
-            name_.clear();
-        }
-    }
-    ~OwnDisplay() { process_.stop(SIGTERM); }
-    const std::string& name() const { return name_; }
-    // The command run with this display.
-    std::string run(const std::string& command) const { return shell("DISPLAY=" + name_ + " " + command); }
-
-  private:
-    void start(const std::string& screen) {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        process_.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                        "-nolisten", "tcp"},
-                       [&] { ::close(fds[0]); });
-        ::close(fds[1]);
-        if (auto number = read_line(fds[0], 20s))
-            name_ = ":" + *number;
-        ::close(fds[0]);
-    }
-
-    Child process_;
-    std::string name_;
-};
 
 // The test server on the first loopback address of ours that is free.
 class TestServer {
@@ -286,7 +149,7 @@ class Client {
   public:
     // env: extra environment variables of the client (name, value); args: its arguments after
     // server_addr (the test server's player and key unless given).
-    Client(const ScratchDir& dir, const OwnDisplay& display, const std::string& server,
+    Client(const ScratchDir& dir, PrivateDisplay& display, const std::string& server,
            const std::vector<std::pair<std::string, std::string>>& env = {},
            const std::vector<std::string>& args = {"pid=tester", "key=tester-key"})
         : display_(display), bin_(dir / "bin"), work_(dir / "work"), shot_file_(dir / "shot.rgb") {
@@ -294,19 +157,17 @@ class Client {
         fs::create_directories(work_);
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
         fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
-        const std::string display_name = display.name();
         std::vector<std::string> argv{(bin_ / "quillfen").string(), "server_addr=" + server};
         argv.insert(argv.end(), args.begin(), args.end());
-        process_.start(argv, [&] {
-            ::setenv("DISPLAY", display_name.c_str(), 1);
-            for (const auto& [name, value] : env)
-                ::setenv(name.c_str(), value.c_str(), 1);
-            if (::chdir(work_.c_str()) != 0)
-                ::_exit(127);
-        });
-        const std::string found = display_.run("timeout 30 xdotool search --sync --name '^Quillfen$'");
-        if (!found.empty())
-            window_ = std::stoul(found);
+        window_ = start_windowed(
+            display, process_, argv,
+            [&] {
+                for (const auto& [name, value] : env)
+                    ::setenv(name.c_str(), value.c_str(), 1);
+                if (::chdir(work_.c_str()) != 0)
+                    ::_exit(127);
+            },
+            dir / "client_stderr.txt");
     }
 
     bool has_window() const { return window_ != 0; }
@@ -393,7 +254,7 @@ class Client {
         return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
     }
 
-    const OwnDisplay& display_;
+    PrivateDisplay& display_;
     fs::path bin_;
     fs::path work_;
     fs::path shot_file_;
@@ -444,7 +305,7 @@ struct Session {
     }
 
     ScratchDir dir;
-    OwnDisplay display;
+    PrivateDisplay display;
     TestServer server;
     Client client;
 };

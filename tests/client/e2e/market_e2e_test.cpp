@@ -73,7 +73,7 @@ struct MarketRun {
 
     ScratchDir dir;
     FullHdConfig config;
-    OwnDisplay display;
+    PrivateDisplay display;
     TestServer server;
     Client client;
 };

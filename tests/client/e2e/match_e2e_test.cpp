@@ -37,7 +37,7 @@ struct MatchSession {
     }
 
     ScratchDir dir;
-    OwnDisplay display;
+    PrivateDisplay display;
     TestServer server;
     Client client;
 };
@@ -158,7 +158,7 @@ struct PlayedMatch {
     }
 
     ScratchDir dir;
-    OwnDisplay display;
+    PrivateDisplay display;
     TestServer server;
     Client client;
 };

@@ -4,8 +4,8 @@
 
 namespace quillfen::test {
 
-bool send_delete_window(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
+bool send_delete_window(const std::string& display_name, unsigned long window) {
+    Display* display = XOpenDisplay(display_name.c_str());
     if (display == nullptr)
         return false;
     XEvent event{};
