@@ -24,7 +24,7 @@ jobs="$("$root/scripts/build_jobs.sh")"
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libutf8proc-dev
+  zlib1g-dev nlohmann-json3-dev libfmt-dev libutf8proc-dev
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev
   libgl1-mesa-dev libgl1-mesa-dri libasound2-dev libpulse-dev
   xvfb xauth x11-utils xdotool imagemagick
