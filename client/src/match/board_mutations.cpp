@@ -8,6 +8,7 @@
 #include "match/card_change.hpp"  // changes of numbers
 #include "match/match_cards.hpp"  // spawned and revealed cards
 #include "toolkit/random.hpp"     // the placing sound
+#include "toolkit/way.hpp"        // where a spawned card starts
 
 namespace quillfen {
 
@@ -80,7 +81,17 @@ struct Mutator {
         table.reset_smart({location}, frame.geometry);
     }
 
-    void operator()(const mutation::SpawnCard& m) { place(m.from, m.to, spawned_card(m.card, m.face)); }
+    void operator()(const mutation::SpawnCard& m) {
+        // A new card comes from where the server says, wherever it goes: it starts at that
+        // place's pose (as a card arriving in a hand does) rather than the screen's corner.
+        RenderCard card = spawned_card(m.card, m.face);
+        const Way start =
+            way_at_location(table.player.id->text, m.from, frame.geometry.screen, frame.geometry.mouse);
+        card.pos = Point{start.x, start.y};
+        card.rotation = start.rotation;
+        card.scale = start.scale;
+        place(m.from, m.to, std::move(card));
+    }
 
     void operator()(const mutation::SwapPlayedCard& m) {
         const Location own_row{location::Row{*table.player.id}};
