@@ -33,9 +33,12 @@ struct Mutator {
             apply_card_change(frame.app, *card, change, frame.geometry.screen);
     }
 
+    // The card joins its zone with its pending move; the list's one layout at the end
+    // starts it. No frame draws the board between two mutations of a list, so laying the
+    // zones out after each of them would only be undone by that layout, at a cost that
+    // grows with the square of a long list.
     void place(const Location& from, const Location& to, RenderCard card) {
         table.add(from, to, std::move(card));
-        table.reset_smart({from, to}, frame.geometry);
     }
 
     void operator()(const mutation::ChangeHandCard& m) {
@@ -75,11 +78,7 @@ struct Mutator {
         place(old, m.to, std::move(*card));
     }
 
-    void operator()(const mutation::DestroyCard& m) {
-        const Location location = table.get_card_location(m.card);
-        table.remove(m.card);
-        table.reset_smart({location}, frame.geometry);
-    }
+    void operator()(const mutation::DestroyCard& m) { table.remove(m.card); }
 
     void operator()(const mutation::SpawnCard& m) {
         // A new card comes from where the server says, wherever it goes: it starts at that
@@ -110,8 +109,6 @@ struct Mutator {
             second_from.cards.push_back(first->transition(first_row, second_row));
         if (second)
             first_from.cards.push_back(second->transition(second_row, first_row));
-        table.update_row_positions(false, frame.geometry);
-        table.update_row_positions(true, frame.geometry);
     }
 
     void operator()(const mutation::NewBank& m) { state.bank = m.bank; }
