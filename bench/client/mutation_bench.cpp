@@ -173,6 +173,7 @@ int main() {
             return 1;
         }
         block.at_rest = median(timed(kIdleFrames, frame));
+        std::fprintf(stderr, "block %d of %d measured\n", b + 1, kMutationBlocks);
         blocks.push_back(block);
     }
 
