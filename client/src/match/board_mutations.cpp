@@ -8,6 +8,7 @@
 #include "match/card_change.hpp"  // changes of numbers
 #include "match/match_cards.hpp"  // spawned and revealed cards
 #include "toolkit/random.hpp"     // the placing sound
+#include "toolkit/way.hpp"        // where a spawned card starts
 
 namespace quillfen {
 
@@ -32,9 +33,12 @@ struct Mutator {
             apply_card_change(frame.app, *card, change, frame.geometry.screen);
     }
 
+    // The card joins its zone with its pending move; the list's one layout at the end
+    // starts it. No frame draws the board between two mutations of a list, so laying the
+    // zones out after each of them would only be undone by that layout, at a cost that
+    // grows with the square of a long list.
     void place(const Location& from, const Location& to, RenderCard card) {
         table.add(from, to, std::move(card));
-        table.reset_smart({from, to}, frame.geometry);
     }
 
     void operator()(const mutation::ChangeHandCard& m) {
@@ -74,13 +78,19 @@ struct Mutator {
         place(old, m.to, std::move(*card));
     }
 
-    void operator()(const mutation::DestroyCard& m) {
-        const Location location = table.get_card_location(m.card);
-        table.remove(m.card);
-        table.reset_smart({location}, frame.geometry);
-    }
+    void operator()(const mutation::DestroyCard& m) { table.remove(m.card); }
 
-    void operator()(const mutation::SpawnCard& m) { place(m.from, m.to, spawned_card(m.card, m.face)); }
+    void operator()(const mutation::SpawnCard& m) {
+        // A new card comes from where the server says, wherever it goes: it starts at that
+        // place's pose (as a card arriving in a hand does) rather than the screen's corner.
+        RenderCard card = spawned_card(m.card, m.face);
+        const Way start =
+            way_at_location(table.player.id->text, m.from, frame.geometry.screen, frame.geometry.mouse);
+        card.pos = Point{start.x, start.y};
+        card.rotation = start.rotation;
+        card.scale = start.scale;
+        place(m.from, m.to, std::move(card));
+    }
 
     void operator()(const mutation::SwapPlayedCard& m) {
         const Location own_row{location::Row{*table.player.id}};
@@ -99,8 +109,6 @@ struct Mutator {
             second_from.cards.push_back(first->transition(first_row, second_row));
         if (second)
             first_from.cards.push_back(second->transition(second_row, first_row));
-        table.update_row_positions(false, frame.geometry);
-        table.update_row_positions(true, frame.geometry);
     }
 
     void operator()(const mutation::NewBank& m) { state.bank = m.bank; }

@@ -2,15 +2,16 @@
 
 #include <cmath>     // the flight's direction
 #include <cstdint>   // numbers
-#include <limits>    // saturation
 #include <numbers>   // pi
 #include <optional>  // the colour of a change
+#include <string>    // what an effect is about
 #include <variant>   // changes
 
 #include "core/app/app.hpp"            // effects
 #include "core/app/effect_sprite.hpp"  // the fireball
 #include "toolkit/color.hpp"           // the numbers' colours
 #include "toolkit/rect.hpp"            // the start band
+#include "toolkit/saturate.hpp"        // bonuses held in range
 
 namespace quillfen {
 
@@ -20,14 +21,8 @@ constexpr Color kRarityColor{0xc0, 0x81, 0x37, 255};
 constexpr float kIntensity = 0.7f;
 constexpr float kFlightTime = 0.7f;
 constexpr float kFireballSize = 64.0f;
-
-// a + b, held inside the i64 range whatever the server sent.
-std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out))
-        return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    return out;
-}
+// Most effects in flight at once: a burst of changes beyond it changes the numbers alone.
+constexpr std::size_t kMaxEffects = 256;
 
 // The point an animation ends at, when it has one.
 std::optional<Point> end_point(const Animation& animation) {
@@ -86,7 +81,20 @@ void apply_card_change(App& app, RenderCard& card, const ChangeCard& change, Poi
     const std::optional<Color> color = change_numbers(card.card, change);
     if (!color)
         return;
+    // One effect of a kind per card in flight: more changes of the same kind coalesce into
+    // it, since the card's face shows their sum.
+    std::string about = card.id.text;
+    about += ':';
+    about += std::to_string(color->r) + "," + std::to_string(color->g) + "," + std::to_string(color->b);
+    auto sprites = app.effects.lock();
+    if (sprites->size() >= kMaxEffects)
+        return;
+    for (const EffectSprite& flying : *sprites) {
+        if (!flying.finished && flying.about == about)
+            return;
+    }
     EffectSprite sprite;
+    sprite.about = std::move(about);
     sprite.texture = "fireball";
     sprite.shader = CardShader{"highlight", UniformMap{{"u_color", *color}, {"u_intensity", kIntensity}}};
     sprite.animation = Animation::way_to(Way{end.x, end.y, 0.0f, 1.0f}, kFlightTime);
@@ -94,7 +102,7 @@ void apply_card_change(App& app, RenderCard& card, const ChangeCard& change, Poi
     sprite.size = Point{kFireballSize, kFireballSize};
     sprite.rotation = theta * 180.0f / std::numbers::pi_v<float> + 90.0f;
     sprite.remove_when_finished = true;
-    app.effects.lock()->push_back(std::move(sprite));
+    sprites->push_back(std::move(sprite));
 }
 
 }  // namespace quillfen

@@ -18,7 +18,8 @@ class App;
 //----------------------------------------------------------------------------------
 
 // Changes the card and, except for SetAttack and SetDeBuff, appends the effect sprite to
-// App::effects under its lock.
+// App::effects under its lock: one per card and kind while it flies (later changes of the
+// kind coalesce into it), and none beyond 256 effects in flight.
 void apply_card_change(App& app, RenderCard& card, const ChangeCard& change, Point screen);
 
 // Where an effect aimed at the card lands: where its animation ends, or its position when

@@ -1,6 +1,7 @@
 #include "match/match_input.hpp"
 
-#include <cmath>  // rotation, truncation
+#include <cmath>    // rotation, truncation
+#include <utility>  // exchange
 
 #include <raylib.h>  // the frame's input
 
@@ -10,6 +11,7 @@
 #include "match/pvp_scene.hpp"     // the scene's locks
 #include "model/card.hpp"          // shown attack and debuff
 #include "toolkit/rl_backend.hpp"  // GUI flags, the screen size
+#include "toolkit/saturate.hpp"    // score sums held in range
 
 namespace quillfen {
 
@@ -212,13 +214,15 @@ bool overlaps(Rect a, Rect b) {
 }
 
 bool mouse_on_card(const RenderCard& card, Point mouse) {
+    // The mouse turned back into the card's frame about its centre, about which the card
+    // is drawn turned.
     const float s = card.scale;
     const float r = card.rotation * kDegreesToRadians;
-    const float dx = mouse.x - (card.pos.x - kCardWidth / 2.0f * s);
-    const float dy = mouse.y - (card.pos.y - kCardHeight / 2.0f * s);
+    const float dx = mouse.x - card.pos.x;
+    const float dy = mouse.y - card.pos.y;
     const float x = std::cos(r) * dx + std::sin(r) * dy;
     const float y = std::cos(r) * dy - std::sin(r) * dx;
-    return x >= 0.0f && x <= kCardWidth * s && y >= 0.0f && y <= kCardHeight * s;
+    return std::abs(x) <= kCardWidth / 2.0f * s && std::abs(y) <= kCardHeight / 2.0f * s;
 }
 
 bool own_turn(const PvpState& state) {
@@ -229,23 +233,28 @@ bool space_passes(bool chat_collapsed, GamePhase phase, bool turn) {
     return chat_collapsed && phase == GamePhase::GameInProgress && turn;
 }
 
+bool frame_passes(const MatchInput& in, GamePhase phase, bool turn) {
+    const bool button = in.pass_clicked && phase == GamePhase::GameInProgress && turn;
+    return button || (in.space && space_passes(in.chat_collapsed, phase, turn));
+}
+
 std::int64_t row_attack(const ClientCardCollection& row) {
     std::int64_t sum = 0;
     for (const RenderCard& card : row.cards)
-        sum += card.card.get_quality_attack();
+        sum = saturating_add(sum, card.card.get_quality_attack());
     return sum;
 }
 
 std::int64_t row_debuff(const ClientCardCollection& row) {
     std::int64_t sum = 0;
     for (const RenderCard& card : row.cards)
-        sum += card.card.get_quality_debuff();
+        sum = saturating_add(sum, card.card.get_quality_debuff());
     return sum;
 }
 
 void update_scores(Table& table) {
-    table.player.score = row_attack(table.player.row) - row_debuff(table.enemy.row);
-    table.enemy.score = row_attack(table.enemy.row) - row_debuff(table.player.row);
+    table.player.score = saturating_sub(row_attack(table.player.row), row_debuff(table.enemy.row));
+    table.enemy.score = saturating_sub(row_attack(table.enemy.row), row_debuff(table.player.row));
 }
 
 void advance_card(RenderCard& card, float dt) {
@@ -273,10 +282,13 @@ std::vector<Packet> update_match_board(PvpState& state, bool& dragging, const Ma
     std::vector<Packet> out;
     // The match id comes with the message that switches to the match; a frame between the
     // two has nothing to act on.
+    dragging = false;
     if (!state.game_id)
         return out;
+    // In the bid phase the board is not drawn, and what it holds is the previous match's.
+    if (state.phase == GamePhase::GameBidPhase)
+        return out;
     Table& table = state.table;
-    dragging = false;
     for (const RenderCard& card : table.player.hand.cards)
         dragging = dragging || card.dragged;
 
@@ -294,23 +306,38 @@ std::vector<Packet> update_match_board(PvpState& state, bool& dragging, const Ma
     }
     if (in.resized && state.phase == GamePhase::GameInProgress)
         table.update_all_positions(BoardGeometry{in.screen, in.mouse});
-    if (in.space && space_passes(in.chat_collapsed, state.phase, own_turn(state)))
+    if (frame_passes(in, state.phase, own_turn(state)))
         out.push_back(packet::GamePlayPass{*state.game_id});
+    if (state.phase == GamePhase::GameInProgress) {
+        if (in.surrender_clicked) {
+            out.push_back(packet::GameSurrender{});
+            state.round_ability.reset();
+        }
+        if (in.chat) {
+            const ChatNames names = chat_names(table.player.profile, table.enemy.profile);
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(in.now.time_since_epoch());
+            out.push_back(packet::Chat{*state.game_id, ChatMessage{Id{names.own_id}, ms.count(), *in.chat}});
+        }
+    }
     if (state.round_started && in.now >= *state.round_started + kRoundAbilityShown)
         state.show_round_ability = false;
     return out;
 }
 
 void update_match(PvpScene& scene, float dt) {
-    const MatchInput in = MatchInput::current();
+    MatchInput in = MatchInput::current();
+    in.pass_clicked = std::exchange(scene.requests.pass, false);
+    in.surrender_clicked = std::exchange(scene.requests.surrender, false);
+    in.chat = std::exchange(scene.requests.chat, std::nullopt);
+    std::vector<Packet> moves;
     {
         auto state = scene.state.lock();
-        const std::vector<Packet> moves = update_match_board(*state, scene.dragging, in, dt);
-        if (!moves.empty()) {
-            auto outbox = scene.services->get<Outbox>();
-            for (const Packet& packet : moves)
-                outbox->send(packet);
-        }
+        moves = update_match_board(*state, scene.dragging, in, dt);
+    }
+    if (!moves.empty()) {
+        auto outbox = scene.services->get<Outbox>();
+        for (const Packet& packet : moves)
+            outbox->send(packet);
     }
     auto coins = scene.coins.lock();
     advance_coins(*coins, dt);

@@ -8,9 +8,11 @@
 //             toolkit/point, toolkit/rect, toolkit/render_card.
 #pragma once
 
-#include <chrono>   // the round ability's clock
-#include <cstdint>  // layers
-#include <vector>   // packets, coins
+#include <chrono>    // the round ability's clock
+#include <cstdint>   // layers
+#include <optional>  // a chat line
+#include <string>    // its text
+#include <vector>    // packets, coins
 
 #include "match/coin_sprite.hpp"    // the coins
 #include "match/pvp_state.hpp"      // the match
@@ -42,9 +44,21 @@ struct MatchInput {
     // The chat window exists and is collapsed to its title.
     bool chat_collapsed = false;
     std::chrono::system_clock::time_point now;
+    // What the player asked for in the last frame's drawing: "Pass" or "Surrender"
+    // clicked, a chat line entered. The board's frame sends them.
+    bool pass_clicked = false;
+    bool surrender_clicked = false;
+    std::optional<std::string> chat;
 
     // This frame's input from raylib and the backend (main thread only).
     static MatchInput current();
+};
+
+// What the drawing of the match screen asks its next update to send (main thread only).
+struct MatchRequests {
+    bool pass = false;
+    bool surrender = false;
+    std::optional<std::string> chat;
 };
 
 // Pick-up enlarges a hand card; the hero rests at this scale.
@@ -75,6 +89,10 @@ bool own_turn(const PvpState& state);
 // True when Space passes: the chat is collapsed, the match runs and it is the own turn.
 bool space_passes(bool chat_collapsed, GamePhase phase, bool own_turn);
 
+// True when the frame passes the turn: Space as above, or "Pass" clicked while the match
+// runs and it is the own turn. The one place a pass is decided.
+bool frame_passes(const MatchInput& input, GamePhase phase, bool own_turn);
+
 // The sum of the shown attack, and of the shown debuff, over a row's cards.
 std::int64_t row_attack(const ClientCardCollection& row);
 std::int64_t row_debuff(const ClientCardCollection& row);
@@ -88,13 +106,15 @@ void advance_card(RenderCard& card, float dt);
 // Moves the visible coins; then removes the last coin whose path has run out.
 void advance_coins(std::vector<CoinSprite>& coins, float dt);
 
-// The board's frame (scores, hand, hero, rows, decks, resize, Space, the ability's
-// time-out); dragging is the scene's flag. Nothing happens without a game id. The packets
-// to send, in order.
+// The board's frame (scores, hand, hero, rows, decks, resize, the ability's time-out, and
+// the pass, surrender and chat line the player asked for); dragging is the scene's flag.
+// Nothing happens without a game id or before the match has started (the bid phase). The
+// packets to send, in order.
 std::vector<Packet> update_match_board(PvpState& state, bool& dragging, const MatchInput& input, float dt);
 
-// The scene's update after the drain: the board under the state lock (its packets sent
-// through the Outbox meanwhile), then the coins under theirs.
+// The scene's update after the drain: the board under the state lock with the requests
+// of the last drawing, then its packets sent through the Outbox with the lock released,
+// then the coins under theirs.
 void update_match(PvpScene& scene, float dt);
 
 }  // namespace quillfen

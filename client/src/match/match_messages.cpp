@@ -49,11 +49,14 @@ void close_windows(std::initializer_list<std::string_view> ids) {
         backend.gui_close_window(std::string(id));
 }
 
-PlayerPublicProfile placeholder_profile(const std::optional<Id>& id) {
-    PlayerPublicProfile profile;
-    profile.id = id.value_or(Id{});
-    profile.name = id ? id->text : std::string("?");
-    return profile;
+// Cuts the text to at most limit bytes, never inside a UTF-8 sequence.
+void cut_text(std::string& text, std::size_t limit) {
+    if (text.size() <= limit)
+        return;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u)
+        --end;
+    text.resize(end);
 }
 
 struct Applier {
@@ -82,7 +85,10 @@ struct Applier {
     }
 
     void operator()(const packet::Chat& p) {
-        state.chat.push_back(p.message);
+        ChatMessage line = p.message;
+        cut_text(line.text, kChatTextLimit);
+        cut_text(line.pid.text, kChatPidLimit);
+        state.chat.push_back(std::move(line));
         while (state.chat.size() > state.chat_limit)
             state.chat.pop_front();
         RlBackend& backend = rl();
@@ -131,14 +137,12 @@ struct Applier {
                 table().enemy.profile = profile;
             }
         }
-        if (!table().player.profile) {
+        // A missing profile stays unset: the bid window draws a placeholder in its place and
+        // the chat names its lines "Player" and "Unknown".
+        if (!table().player.profile)
             log::error(kPvpTarget, "GameFound {} carries no profile of the local player", p.message.id.text);
-            table().player.profile = placeholder_profile(table().player.id);
-        }
-        if (!table().enemy.profile) {
+        if (!table().enemy.profile)
             log::error(kPvpTarget, "GameFound {} carries no profile of the opponent", p.message.id.text);
-            table().enemy.profile = placeholder_profile(std::nullopt);
-        }
         frame.app.set_loaded();
         log::debug(kPvpTarget, "Match {} found", p.message.id.text);
     }

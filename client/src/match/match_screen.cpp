@@ -114,13 +114,15 @@ void draw_bank_box(RlBackend& b, std::int64_t bank, float yb) {
     b.gui_render_entities(row, false, 131.0f - width / 2.0f, yb + 28.0f, 48.0f);
 }
 
-bool panel_button(RlBackend& b, const char* label, Color colour, Point at) {
+bool panel_button(RlBackend& b, const char* label, Color colour, float y) {
     const GuiEntity button = RlBackend::gui_big_button_padding(b.gui_layer, label, colour, GuiPadding{});
-    return b.gui_render_entity(button, false, false, at.x, at.y, kSidePanelButtonRow).result.clicked();
+    return b.gui_render_entity(button, false, false, kSidePanelButtonX, y, kSidePanelButtonRow)
+        .result.clicked();
 }
 
-// Step 9: the side panel; its buttons send while the state is held.
-void draw_side_panel(RlBackend& b, PvpState& state, Outbox& outbox) {
+// Step 9: the side panel; its buttons' clicks go to the requests. The buttons come last,
+// so on a low screen whatever they overlap lies under them.
+void draw_side_panel(RlBackend& b, const PvpState& state, MatchRequests& requests) {
     const float h = b.screen_size.y;
     const float tc = h / 2.0f;
     const bool turn = own_turn(state);
@@ -136,28 +138,17 @@ void draw_side_panel(RlBackend& b, PvpState& state, Outbox& outbox) {
     }
     if (state.round_ability)
         draw_round_ability_box(b, trans_round_ability(*state.round_ability).description, tc);
-    b.render_label(Rect{17.0f, tc + 304.0f, 228.0f, 80.0f}, "Round", std::to_string(state.round) + "/3",
+    const SidePanelRows rows = side_panel_rows(h);
+    b.render_label(Rect{17.0f, rows.round, 228.0f, 80.0f}, "Round", std::to_string(state.round) + "/3",
                    kWhite);
-    draw_bank_box(b, state.bank, tc + 208.0f);
-
-    const bool running = state.phase == GamePhase::GameInProgress;
-    if (panel_button(b, "Pass", kPassYellow,
-                     Point{kPassButtonBelowMiddle.x, tc + kPassButtonBelowMiddle.y}) &&
-        turn && running && state.game_id)
-        outbox.send(packet::GamePlayPass{*state.game_id});
-    if (panel_button(b, "Surrender", kMatchDebuffRed,
-                     Point{kSurrenderButtonBelowMiddle.x, tc + kSurrenderButtonBelowMiddle.y}) &&
-        running) {
-        outbox.send(packet::GameSurrender{});
-        state.round_ability.reset();
-    }
+    draw_bank_box(b, state.bank, rows.bank);
 
     const Table& table = state.table;
-    b.render_label(Rect{17.0f, tc + 16.0f, 228.0f, 80.0f}, "Score", std::to_string(table.player.score),
+    b.render_label(Rect{17.0f, rows.score, 228.0f, 80.0f}, "Score", std::to_string(table.player.score),
                    kWhite);
-    b.render_label(Rect{17.0f, tc + 112.0f, 100.0f, 80.0f}, "Debuff",
+    b.render_label(Rect{17.0f, rows.numbers, 100.0f, 80.0f}, "Debuff",
                    std::to_string(row_debuff(table.player.row)), kMatchDebuffRed);
-    b.render_label(Rect{145.0f, tc + 112.0f, 100.0f, 80.0f}, "Attack",
+    b.render_label(Rect{145.0f, rows.numbers, 100.0f, 80.0f}, "Attack",
                    std::to_string(row_attack(table.player.row)), kMatchAttackGreen);
     b.render_label(Rect{17.0f, tc - 96.0f, 228.0f, 80.0f}, "Score", std::to_string(table.enemy.score),
                    kWhite);
@@ -165,6 +156,10 @@ void draw_side_panel(RlBackend& b, PvpState& state, Outbox& outbox) {
                    std::to_string(row_debuff(table.enemy.row)), kMatchDebuffRed);
     b.render_label(Rect{145.0f, tc - 192.0f, 100.0f, 80.0f}, "Attack",
                    std::to_string(row_attack(table.enemy.row)), kMatchAttackGreen);
+
+    // Whether a click counts (the phase, the turn) is the update's to decide.
+    requests.pass = panel_button(b, "Pass", kPassYellow, rows.pass) || requests.pass;
+    requests.surrender = panel_button(b, "Surrender", kMatchDebuffRed, rows.surrender) || requests.surrender;
 }
 
 // Step 10: both rows, the lifted cards after all the others.
@@ -249,12 +244,11 @@ void draw_bid_phase(PvpScene& scene, App& app, Outbox& outbox) {
         (*loader)->render();
 }
 
-void draw_chat(RlBackend& b, PvpState& state, Outbox& outbox) {
+void draw_chat(RlBackend& b, const PvpState& state, MatchRequests& requests) {
     open_chat_window(b, state.chat.size());
     const ChatNames names = chat_names(state.table.player.profile, state.table.enemy.profile);
-    const std::optional<std::string> text = render_chat_window(b, state.chat, names);
-    if (text && state.game_id)
-        outbox.send(packet::Chat{*state.game_id, ChatMessage{Id{names.own_id}, utc_millis(), *text}});
+    if (std::optional<std::string> text = render_chat_window(b, state.chat, names))
+        requests.chat = std::move(*text);
 }
 
 void draw_round_ability(PvpScene& scene) {
@@ -284,11 +278,37 @@ void draw_final_result(PvpScene& scene, App& app) {
         render_final_window(b, view, [&](const std::string& id) { return app.craft_items.find(id); });
     if (target) {
         close_match_windows(b);
+        // The match is over for this client: until the next GameFound nothing of it is
+        // drawn again (its final window, its sound) nor takes input.
+        state->game_id.reset();
+        state->phase = GamePhase::GameBidPhase;
         app.set_app_state(*target);
     }
 }
 
 }  // namespace
+
+SidePanelRows side_panel_rows(float h) {
+    constexpr float kMargin = 8.0f;
+    constexpr float kBox = 80.0f;
+    constexpr float kBoxPitch = 96.0f;
+    // Closed up, the buttons keep a margin between them.
+    constexpr float kTightButtonPitch = kSidePanelButtonRow + kMargin;
+    const float tc = h / 2.0f;
+    const SidePanelRows full{tc + 16.0f, tc + 112.0f, tc + 208.0f, tc + 304.0f, tc + 400.0f, tc + 456.0f};
+    if (full.surrender + kSidePanelButtonRow + kMargin <= h)
+        return full;
+    SidePanelRows rows;
+    rows.surrender = std::max(h - kMargin - kSidePanelButtonRow, 0.0f);
+    rows.pass = std::max(rows.surrender - kTightButtonPitch, 0.0f);
+    const float room = rows.pass - kMargin - full.score;
+    const float pitch = std::clamp((room - kBox) / 3.0f, 0.0f, kBoxPitch);
+    rows.score = full.score;
+    rows.numbers = full.score + pitch;
+    rows.bank = full.score + 2.0f * pitch;
+    rows.round = full.score + 3.0f * pitch;
+    return rows;
+}
 
 std::optional<float> turn_fraction(std::int64_t now_ms, std::int64_t started_ms, std::int64_t move_end) {
     // A turn without length (or one the server ends before it starts) has no bar.
@@ -314,16 +334,15 @@ void render_match_screen(PvpScene& scene) {
             return;
         phase = state->phase;
     }
-    const auto outbox = scene.services->get<Outbox>();
     App::render_wooden_table();
     if (phase == GamePhase::GameBidPhase) {
-        draw_bid_phase(scene, *app, *outbox);
+        draw_bid_phase(scene, *app, *scene.services->get<Outbox>());
         return;
     }
     {
         auto state = scene.state.lock();
         draw_decks_and_opponent_hand(b, *state, scene.dragging);
-        draw_side_panel(b, *state, *outbox);
+        draw_side_panel(b, *state, scene.requests);
         draw_rows(b, *state);
     }
     {
@@ -334,14 +353,15 @@ void render_match_screen(PvpScene& scene) {
         auto state = scene.state.lock();
         draw_hand_and_hero(b, *state);
         if (phase == GamePhase::GameInProgress)
-            draw_chat(b, *state, *outbox);
+            draw_chat(b, *state, scene.requests);
     }
     if (phase == GamePhase::GameInProgress) {
         draw_round_ability(scene);
         draw_round_result(scene);
     } else {
-        draw_final_result(scene, *app);
+        // The final window lies above everything, the round ability's window included.
         draw_round_ability(scene);
+        draw_final_result(scene, *app);
     }
 }
 

@@ -24,10 +24,11 @@ GuiEntity texture(const char* name, float side) {
 }  // namespace
 
 float win_rate(const PlayerPublicProfile& profile) {
-    if (profile.games == 0)
-        return 0.0f;
     if (profile.loses == 0)
         return 100.0f;
+    // Counts that disagree (losses but no games) never divide by zero.
+    if (profile.games == 0)
+        return 0.0f;
     const float rate = static_cast<float>(profile.wins) / static_cast<float>(profile.games) * 100.0f;
     return std::round(rate);
 }

@@ -20,8 +20,8 @@ struct RlBackend;
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// The win rate in whole percent: 0 without games, 100 without losses, else wins / games
-// x 100 in 32-bit float rounded half away from zero.
+// The win rate in whole percent: 100 without losses (a profile without games too), 0 for
+// losses without games, else wins / games x 100 in 32-bit float rounded half away from zero.
 float win_rate(const PlayerPublicProfile& profile);
 
 // "| 57%" for a line running rightwards (side flag set), "57% |" for one running leftwards.

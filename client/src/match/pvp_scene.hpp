@@ -20,6 +20,7 @@
 #include "lib/guarded.hpp"
 #include "match/coin_sprite.hpp"
 #include "match/match_frame.hpp"
+#include "match/match_input.hpp"
 #include "match/pvp_state.hpp"
 #include "messages/change_card.hpp"
 #include "messages/packet.hpp"
@@ -63,6 +64,8 @@ class PvpScene final : public Scene {
     Guarded<std::vector<CoinSprite>> coins;
     // A hand card is held by the mouse (main thread only).
     bool dragging = false;
+    // What the last drawing asked the next update to send (main thread only).
+    MatchRequests requests;
     // Plays the match's sounds; the backend's player unless a test replaces it.
     SoundPlayer sound;
 };

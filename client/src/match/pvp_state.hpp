@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>    // clocks
+#include <cstddef>   // byte counts
 #include <cstdint>   // numbers
 #include <deque>     // the chat
 #include <optional>  // optional parts
@@ -46,6 +47,10 @@ struct CurrentMove {
 
 // Most chat lines a match keeps; the oldest is dropped beyond it.
 inline constexpr std::uint64_t kChatLimit = 500;
+// Most bytes a chat line keeps of its text, and of its sender's id; the rest is cut at a
+// character boundary, so the chat holds at most about 300 KiB whatever the server sends.
+inline constexpr std::size_t kChatTextLimit = 512;
+inline constexpr std::size_t kChatPidLimit = 64;
 
 struct PvpState {
     std::optional<Id> game_id;

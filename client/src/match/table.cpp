@@ -36,9 +36,33 @@ bool has_pending_move(const RenderCard& card) {
     return card.transition_from && card.transition_to;
 }
 
-void move_card(RenderCard& card, const Way& target, float time,
-               std::optional<Animation> next = std::nullopt) {
-    card.recalculate_animation(target, std::move(next), card.pos, card.rotation, card.scale, time);
+// A relayout: from where the card is to its slot, replacing the path it is on; a flight
+// in progress is re-aimed without being hurried.
+void relay(RenderCard& card, const Way& target, float time) {
+    card.animation.replace_way(target, time, true);
+}
+
+// A move to another place, from where the card is; the path it was on is left behind.
+void fly_on(RenderCard& card, const Way& target, float time) {
+    card.animation.replace_way(target, time, false);
+}
+
+// A move that starts elsewhere (where the card comes from, or the mouse): the card jumps
+// to the start and takes the new path alone.
+void fly_from(RenderCard& card, Point start, float rotation, float scale, Animation motion) {
+    card.pos = start;
+    card.rotation = rotation;
+    card.scale = scale;
+    card.animation = std::move(motion);
+}
+
+// Once its move is over the card wanders in place; however often it is laid out, once.
+void wander_on_arrival(RenderCard& card) {
+    for (const FinishAction& action : card.on_finish) {
+        if (std::holds_alternative<finish_action::Jitter>(action))
+            return;
+    }
+    card.on_finish.push_back(finish_action::Jitter{});
 }
 
 }  // namespace
@@ -147,25 +171,24 @@ void Table::update_row_positions(bool of_enemy, const BoardGeometry& geometry) {
         RenderCard& card = cards[i];
         const Way slot = row_slot(n, i, of_enemy, geometry.screen);
         if (!has_pending_move(card)) {
-            move_card(card, slot, kRowSettleTime);
-            card.on_finish.push_back(finish_action::Jitter{});
+            relay(card, slot, kRowSettleTime);
+            wander_on_arrival(card);
         } else if (is_zone<location::Row>(card.transition_to)) {
             const Location& from = *card.transition_from;
             const auto* hand = std::get_if<location::Hand>(&from);
             if (std::holds_alternative<location::Mouse>(from)) {
                 const Way start = way_at_location(own, from, geometry.screen, geometry.mouse);
-                card.recalculate_animation(slot, std::nullopt, Point{start.x, start.y}, start.rotation,
-                                           start.scale, kRowArriveTime);
+                fly_from(card, Point{start.x, start.y}, start.rotation, start.scale,
+                         Animation::way_to(slot, kRowArriveTime));
             } else if (hand && hand->player == *player.id) {
-                card.recalculate_animation(slot, std::nullopt, geometry.mouse, 0.0f, hand_scale,
-                                           kRowFromHandTime);
+                fly_from(card, geometry.mouse, 0.0f, hand_scale, Animation::way_to(slot, kRowFromHandTime));
             } else {
-                move_card(card, slot, kRowArriveTime);
+                fly_on(card, slot, kRowArriveTime);
             }
-            card.on_finish.push_back(finish_action::Jitter{});
+            wander_on_arrival(card);
         } else {
-            move_card(card, way_at_location(own, *card.transition_to, geometry.screen, geometry.mouse),
-                      kLeaveZoneTime);
+            fly_on(card, way_at_location(own, *card.transition_to, geometry.screen, geometry.mouse),
+                   kLeaveZoneTime);
         }
         clear_transition(card);
     }
@@ -187,7 +210,7 @@ void Table::update_hand_positions(bool of_enemy, const BoardGeometry& geometry) 
         RenderCard& card = cards[i];
         const Way slot = hand_slot(n, i, of_enemy, geometry.screen);
         if (!has_pending_move(card)) {
-            move_card(card, slot, kHandSettleTime);
+            relay(card, slot, kHandSettleTime);
             continue;
         }
         const Location& from = *card.transition_from;
@@ -198,11 +221,10 @@ void Table::update_hand_positions(bool of_enemy, const BoardGeometry& geometry) 
                                : way_at_location(own.text, to, geometry.screen, geometry.mouse);
         const auto* from_deck = std::get_if<location::Deck>(&from);
         const auto* to_hand = std::get_if<location::Hand>(&to);
-        std::optional<Animation> drawn;
-        if (from_deck && to_hand && from_deck->player == own && to_hand->player == own)
-            drawn = Animation::way_to(slot, draw_time(i));
-        card.recalculate_animation(target, std::move(drawn), Point{start.x, start.y}, start.rotation,
-                                   start.scale, kHandArriveTime);
+        // Cards drawn together arrive one after another.
+        const bool drawn = from_deck && to_hand && from_deck->player == own && to_hand->player == own;
+        fly_from(card, Point{start.x, start.y}, start.rotation, start.scale,
+                 drawn ? Animation::way_to(slot, draw_time(i)) : Animation::way_to(target, kHandArriveTime));
         clear_transition(card);
     }
 }
@@ -221,10 +243,10 @@ void Table::update_deck_positions(const BoardGeometry& geometry) {
                 continue;
             const Way target = way_at_location(own, *card.transition_to, geometry.screen, geometry.mouse);
             if (is_zone<location::Deck>(card.transition_to)) {
-                move_card(card, target, kIntoDeckTime);
+                fly_on(card, target, kIntoDeckTime);
                 card.on_finish = {finish_action::SetVisible{false}};
             } else {
-                move_card(card, target, kLeaveZoneTime);
+                fly_on(card, target, kLeaveZoneTime);
             }
             clear_transition(card);
         }

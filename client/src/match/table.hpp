@@ -6,6 +6,9 @@
 // A location's id names a side: the local side when it equals the local player's id
 // (`player.id`), the opponent's for any other value. A card has a pending move while both
 // transition fields are set: add() sets them, the layouts start the move and clear them.
+// A layout replaces the path a card is on instead of queueing after it: a card laid out
+// many times in one packet (or during a window drag) holds one pending move, to its
+// latest slot, and a flight in progress is re-aimed without being hurried.
 // Every operation needs both side ids; without them it writes an error record and leaves
 // the board as it is (only server messages out of order can cause that).
 // Main thread only, under the match state's lock; the board has no lock of its own. The

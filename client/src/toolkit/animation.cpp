@@ -161,4 +161,28 @@ Animation Animation::way_to(const ::quillfen::Way& target, float time) {
     return animation::Way{{animation::WayStep{target, time}}};
 }
 
+namespace {
+
+// The time left of the step in flight: the front step of the first unfinished path.
+float time_in_flight(const Animation& animation) {
+    if (const auto* way = std::get_if<animation::Way>(&animation)) {
+        return way->steps.empty() ? 0.0f : way->steps.front().time_left;
+    }
+    if (const auto* sequence = std::get_if<animation::Sequence>(&animation)) {
+        for (const Animation& member : sequence->members) {
+            if (!member.is_finished()) {
+                return time_in_flight(member);
+            }
+        }
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+void Animation::replace_way(const ::quillfen::Way& target, float time, bool keep_pace) {
+    const float left = keep_pace ? time_in_flight(*this) : 0.0f;
+    *this = way_to(target, std::max(time, left));
+}
+
 }  // namespace quillfen

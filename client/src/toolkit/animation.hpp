@@ -114,6 +114,12 @@ struct Animation : std::variant<animation::Static, animation::Jitter, animation:
     static Animation default_bubble();
     // A Way of one step to the pose in time seconds.
     static Animation way_to(const ::quillfen::Way& target, float time);
+
+    // A layout's move: becomes a one-step Way to the pose in time seconds, replacing the
+    // path in progress rather than queueing behind it, so a thing laid out again and again
+    // never flies to a place it no longer has. With keep_pace, a step in flight with more
+    // time left keeps that time: a relayout re-aims a flight without hurrying it.
+    void replace_way(const ::quillfen::Way& target, float time, bool keep_pace);
 };
 
 }  // namespace quillfen

@@ -117,8 +117,10 @@ void render_card(RlBackend& backend, const RenderCard& card) {
 void render_card_back(RlBackend& backend, Point centre, float scale, float rotation) {
     const float w = static_cast<float>(kCardFaceWidth) * scale;
     const float h = static_cast<float>(kCardFaceHeight) * scale;
+    // Turned about its centre, as faces are, so a back stays on its slot at any angle.
     backend.render_tex(backend.get_static_tex("card_back"),
-                       Rect{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h}, Point{}, false, rotation);
+                       Rect{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h}, Point{w / 2.0f, h / 2.0f}, false,
+                       rotation);
 }
 
 }  // namespace quillfen

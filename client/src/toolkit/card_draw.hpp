@@ -48,7 +48,7 @@ CardNumbers card_numbers(const RenderCard& card);
 // card without art (face down to the player) is drawn as the card back.
 void render_card(RlBackend& backend, const RenderCard& card);
 
-// Draws "card_back" at 256 x 392 times scale centred on centre, turned about its top-left corner.
+// Draws "card_back" at 256 x 392 times scale centred on centre, turned about that centre.
 void render_card_back(RlBackend& backend, Point centre, float scale, float rotation);
 
 }  // namespace quillfen

@@ -5,7 +5,7 @@
 #include <variant>   // uniform values
 
 #include "lib/expect.hpp"
-#include "lib/fatal.hpp"                  // fatal misses
+#include "lib/fatal.hpp"                  // a missing backend
 #include "lib/log.hpp"                    // trace records
 #include "toolkit/builtin_resources.hpp"  // the built-in images
 #include "toolkit/fonts.hpp"              // the typefaces being built
@@ -61,22 +61,31 @@ RlBackend& rl() {
     return *RL;
 }
 
+// The textures come from the server's bundle: a missing one is the bundle's fault, drawn
+// as a plain panel and reported once, never an exit.
+Texture2D RlBackend::missing_static_tex(std::string_view name) const {
+    if (missing_reported.emplace(std::string(name), true).second) {
+        log::error(kTarget, "Texture {} not found: drawn as a plain placeholder", name);
+    }
+    if (missing_texture.id == 0 && IsWindowReady()) {
+        Image image = GenImageColor(1, 1, kMissingTextureColor);
+        missing_texture = LoadTextureFromImage(image);
+        UnloadImage(image);
+    }
+    return missing_texture;
+}
+
 Texture2D RlBackend::get_static_tex(std::string_view name) const {
     const auto found = static_textures.find(name);
     if (found == static_textures.end()) {
-        fatal(kTarget, "Texture {} not found", name);
+        return missing_static_tex(name);
     }
     return found->second;
 }
 
 Texture2D RlBackend::get_static_tex_or(std::string_view name) const {
-    for (const auto key : {name, kUnknownItemTexture}) {
-        const auto found = static_textures.find(key);
-        if (found != static_textures.end()) {
-            return found->second;
-        }
-    }
-    fatal(kTarget, "Unable to find {} or {}", name, kUnknownItemTexture);
+    const auto found = static_textures.find(name);
+    return found != static_textures.end() ? found->second : get_static_tex(kUnknownItemTexture);
 }
 
 Texture2D RlBackend::load_static_tex(std::string_view name, std::span<const unsigned char> png,

@@ -87,6 +87,9 @@ struct PendingMipmaps {
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
 
+// The colour of the placeholder drawn for a texture that is not loaded.
+inline constexpr Color kMissingTextureColor{120, 112, 100, 255};
+
 // Opaque white: the tint of textures and of wrapped text.
 inline constexpr Color kWhite{255, 255, 255, 255};
 
@@ -114,6 +117,10 @@ struct RlBackend {
     std::uint64_t tex_cache_size = 0;
     // Built-in images and the bundle's textures by name.
     TextKeyMap<Texture2D> static_textures;
+    // The plain stand-in drawn for a texture name that is not loaded (made at its first
+    // use), and the names already reported missing.
+    mutable Texture2D missing_texture{};
+    mutable TextKeyMap<bool> missing_reported;
     // Built-in images whose mipmap chains a later frame generates, in load order.
     std::vector<PendingMipmaps> pending_mipmaps;
     // Interface texts per language, key -> text.
@@ -169,10 +176,13 @@ struct RlBackend {
     // Textures, sounds, shaders, translations (rl_backend.cpp)
     //------------------------------------------------------------------------------
 
-    // The static texture of that name; a miss writes "Texture {} not found" and exits 1.
+    // The static texture of that name. A name that is not loaded (the bundle lacks it) gives
+    // the plain placeholder and the record "Texture {} not found", once per name.
     Texture2D get_static_tex(std::string_view name) const;
-    // The texture of that name, else "item_unknown"; both missing: "Unable to find {} or {}", exit 1.
+    // The texture of that name, else "item_unknown", else the placeholder as above.
     Texture2D get_static_tex_or(std::string_view name) const;
+    // The placeholder for a name that is not loaded, reporting the name the first time.
+    Texture2D missing_static_tex(std::string_view name) const;
     // Decodes PNG bytes and uploads them (mipmaps unless left for later, point filter);
     // does not insert. Bytes that do not decode give an empty texture (id 0, drawn as
     // nothing) and an error record.

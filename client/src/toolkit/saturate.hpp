@@ -1,5 +1,5 @@
 // saturate: conversions of outside values (sizes, positions, colour channels, clip
-// rectangles) to integers that never overflow: out-of-range values stick to the
+// rectangles) to integers, and sums of outside numbers, that never overflow: out-of-range values stick to the
 // nearest end of the target type, NaN becomes 0, fractions are cut towards zero.
 // Depends on: the standard library only.
 #pragma once
@@ -35,6 +35,26 @@ constexpr T saturate_cast(I value) {
         return std::numeric_limits<T>::max();
     }
     return static_cast<T>(value);
+}
+
+// a + b held inside T's range: an overflow sticks to the end it ran past.
+template <std::signed_integral T>
+constexpr T saturating_add(T a, T b) {
+    T out{};
+    if (__builtin_add_overflow(a, b, &out)) {
+        return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    }
+    return out;
+}
+
+// a - b held inside T's range.
+template <std::signed_integral T>
+constexpr T saturating_sub(T a, T b) {
+    T out{};
+    if (__builtin_sub_overflow(a, b, &out)) {
+        return b > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    }
+    return out;
 }
 
 }  // namespace quillfen

@@ -3,8 +3,8 @@
 // mutation frame skipped and the frame after it applied. Then a whole match played with
 // real X input: the bid clicked, a card dragged onto the table, another double-clicked,
 // the chat, Space to pass, both rounds' results, the final window left with Escape, and
-// a second match that starts clean. Each stage leaves a screenshot in
-// artefacts/match_e2e/ of the test's working directory.
+// a second match that starts clean and is surrendered with the side panel's button. Each stage leaves a
+// screenshot in artefacts/match_e2e/ of the test's working directory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "e2e/e2e_fixture.hpp"
 #include "match/bid_window.hpp"
 #include "match/board_layout.hpp"
+#include "match/match_screen.hpp"
 #include "messages/packet.hpp"
 #include "wire/text_form.hpp"
 
@@ -288,6 +289,17 @@ TEST(MatchE2e, AWholeMatchIsPlayedWithRealInputAndASecondOneStartsClean) {
     // A second match starts clean: the bid buttons are back and bid for the new match.
     ASSERT_TRUE(s.search_and_bid("match2", "10_second_bid"));
     ASSERT_TRUE(s.logged("Match match2 started against rival")) << s.client.log();
+    // "Surrender" lies inside the default window, its row closed up to the bottom edge.
+    const SidePanelRows rows = side_panel_rows(kWindowHeight);
+    ASSERT_LE(rows.surrender + kSidePanelButtonRow, kWindowHeight);
+    ASSERT_TRUE(eventually(
+        [&] {
+            s.client.click(Point{kSidePanelButtonX + kSidePanelButtonWidth / 2, rows.surrender + 20});
+            return s.sent(packet::GameSurrender{}, 1, 3s);
+        },
+        30s))
+        << s.server.records();
+    s.keep("11_surrendered");
     EXPECT_FALSE(s.client.wait_exit(1s)) << "the client still runs";
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>  // the effect's direction
 
+#include "match/board_layout.hpp"
 #include "match/card_change.hpp"
 #include "match/match_fixture.hpp"
 
@@ -101,11 +102,14 @@ TEST(BoardMutations, MoveKeepsTheCardButShowsIt) {
     EXPECT_EQ(c.card.id, "fire_imp");
     EXPECT_TRUE(m.state.table.player.deck.cards.empty());
     EXPECT_FALSE(c.transition_from || c.transition_to);  // laid out
-    // Drawn from the local deck: its own staggered path to the slot, then the final
-    // layout's settling move queued after it.
-    const auto& sequence = std::get<animation::Sequence>(c.animation);
-    ASSERT_EQ(sequence.members.size(), 2u);
-    EXPECT_FLOAT_EQ(std::get<animation::Way>(sequence.members[0]).steps.at(0).time_left, 0.4f);
+    // Drawn from the local deck: from the pile, its own staggered path to the slot, which
+    // the list's final layout re-aims without queueing a second move or hurrying it.
+    const Way pile = way_at_location("me", deck_of(kMe), m.frame.geometry.screen, m.frame.geometry.mouse);
+    EXPECT_EQ(c.pos, (Point{pile.x, pile.y}));
+    const auto& way = std::get<animation::Way>(c.animation);
+    ASSERT_EQ(way.steps.size(), 1u);
+    EXPECT_FLOAT_EQ(way.steps[0].time_left, 0.4f);
+    EXPECT_EQ(way.steps[0].way, hand_slot(1, 0, false, m.frame.geometry.screen));
 }
 
 TEST(BoardMutations, RevealShowsTheFaceSent) {
@@ -165,10 +169,37 @@ TEST(BoardMutations, SpawnCreatesACardThatFliesFromItsOrigin) {
     const RenderCard& c = m.state.table.enemy.row.cards[0];
     EXPECT_EQ(c.card.attack, 2);
     EXPECT_TRUE(c.visible && c.shadow);
-    EXPECT_FLOAT_EQ(c.scale, 0.5f);
-    EXPECT_EQ(c.on_finish.size(), 2u);  // the reset_smart and the final layout each append a wander
-    const auto& way = std::get<animation::Sequence>(c.animation);
-    EXPECT_EQ(way.members.size(), 2u);
+    // It starts on the opponent's pile, at the pile's size, and flies from there to the one
+    // slot of the row in the arrival time, to wander once there.
+    const Way pile = way_at_location("me", deck_of(kYou), m.frame.geometry.screen, m.frame.geometry.mouse);
+    EXPECT_EQ(c.pos, (Point{pile.x, pile.y}));
+    EXPECT_FLOAT_EQ(c.scale, pile.scale);
+    EXPECT_EQ(c.on_finish, (std::vector<FinishAction>{finish_action::Jitter{}}));
+    const auto& way = std::get<animation::Way>(c.animation);
+    ASSERT_EQ(way.steps.size(), 1u);
+    EXPECT_EQ(way.steps[0].way, row_slot(1, 0, true, m.frame.geometry.screen));
+    EXPECT_FLOAT_EQ(way.steps[0].time_left, kRowArriveTime);
+}
+
+TEST(BoardMutations, ManySpawnsInOnePacketLeaveEachCardOneMoveToItsFinalSlot) {
+    MatchFixture m;
+    std::vector<GameMutation> spawns;
+    constexpr std::size_t kSpawns = 300;
+    for (std::size_t i = 0; i < kSpawns; ++i)
+        spawns.push_back(
+            mutation::SpawnCard{Id{"s" + std::to_string(i)}, face("ogre", 1), row_of(kMe), deck_of(kYou)});
+    apply_mutations(m.state, spawns, m.frame);
+    const auto& row = m.state.table.player.row.cards;
+    ASSERT_EQ(row.size(), kSpawns);
+    for (std::size_t i = 0; i < kSpawns; ++i) {
+        SCOPED_TRACE(i);
+        const auto* way = std::get_if<animation::Way>(&row[i].animation);
+        ASSERT_NE(way, nullptr);
+        ASSERT_EQ(way->steps.size(), 1u);
+        EXPECT_EQ(way->steps[0].way, row_slot(kSpawns, i, false, m.frame.geometry.screen));
+        EXPECT_FLOAT_EQ(way->steps[0].time_left, kRowArriveTime);
+        ASSERT_EQ(row[i].on_finish.size(), 1u);
+    }
 }
 
 TEST(BoardMutations, SpawnToVoidDropsTheCardWithTheTablesRecord) {
@@ -293,6 +324,29 @@ TEST(CardChange, SetThenModifyAttack) {
     apply_card_change(*m.client.app, card, change_card::ModifyAttack{2}, Point{1600, 900});
     EXPECT_EQ(card.card.attack_bonus, 2);
     EXPECT_EQ(m.client.app->effects.lock()->size(), 1u);
+}
+
+TEST(CardChange, ABurstOfChangesCoalescesPerCardAndKindAndIsCapped) {
+    MatchFixture m;
+    std::vector<RenderCard> cards;
+    for (int i = 0; i < 400; ++i)
+        cards.push_back(board_card("c" + std::to_string(i)));
+    // The first card: many attack changes, then a debuff and a rarity change.
+    for (int i = 0; i < 100; ++i)
+        apply_card_change(*m.client.app, cards[0], change_card::ModifyAttack{1}, Point{1600, 900});
+    apply_card_change(*m.client.app, cards[0], change_card::ModifyDeBuff{1}, Point{1600, 900});
+    apply_card_change(*m.client.app, cards[0], change_card::ChangeRarity{Rarity::Epic}, Point{1600, 900});
+    EXPECT_EQ(cards[0].card.attack_bonus, 100) << "every change counts";
+    EXPECT_EQ(m.client.app->effects.lock()->size(), 3u) << "one effect per kind in flight";
+    // Once they have landed (the frame drops them), the next change flies again.
+    m.client.app->effects.lock()->clear();
+    apply_card_change(*m.client.app, cards[0], change_card::ModifyAttack{1}, Point{1600, 900});
+    EXPECT_EQ(m.client.app->effects.lock()->size(), 1u);
+    // Changes of many cards at once: the numbers all change, the effects stop at the cap.
+    for (RenderCard& card : cards)
+        apply_card_change(*m.client.app, card, change_card::ModifyDeBuff{2}, Point{1600, 900});
+    EXPECT_EQ(cards.back().card.debuff_bonus, 2);
+    EXPECT_EQ(m.client.app->effects.lock()->size(), 256u);
 }
 
 TEST(CardChange, BonusesSaturateInsteadOfOverflowing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "match/board_layout.hpp"
 
 namespace quillfen {
@@ -61,11 +63,12 @@ TEST(MouseOnCard, FollowsTheCardsRotation) {
     RenderCard card = card_at("a", Point{500, 500}, 0.5f);  // 128 x 196
     EXPECT_TRUE(mouse_on_card(card, Point{436, 402}));
     EXPECT_FALSE(mouse_on_card(card, Point{435, 402}));
-    // Turned about its unrotated top-left corner (372, 402): 196 wide to the left of it, 128 down.
+    // Turned by 90 degrees about its centre: 196 wide and 128 high around (500, 500).
     card.rotation = 90.0f;
-    EXPECT_TRUE(mouse_on_card(card, Point{300, 450}));
-    EXPECT_FALSE(mouse_on_card(card, Point{500, 450}));
-    EXPECT_FALSE(mouse_on_card(card, Point{300, 540}));
+    EXPECT_TRUE(mouse_on_card(card, Point{403, 437}));
+    EXPECT_TRUE(mouse_on_card(card, Point{597, 563}));
+    EXPECT_FALSE(mouse_on_card(card, Point{420, 434}));
+    EXPECT_FALSE(mouse_on_card(card, Point{300, 450}));
 }
 
 TEST(SpacePasses, OnlyCollapsedChatRunningMatchOwnTurn) {
@@ -197,13 +200,45 @@ TEST(RowInput, APressedRowCardShowsAtFullSizeUnlessAModalWindowIsOpen) {
     }
 }
 
-TEST(Scores, OwnAttackLessTheOtherRowsDebuff) {
-    Table table;
-    table.player.row.cards = {card_at("a", {}, 1, 5, 1), card_at("b", {}, 1, 4, 0)};
-    table.enemy.row.cards = {card_at("c", {}, 1, 3, 2)};
-    update_scores(table);
-    EXPECT_EQ(table.player.score, 9 - 2);
-    EXPECT_EQ(table.enemy.score, 3 - 1);
+// A row card whose shown numbers are the server's bonuses alone.
+RenderCard bonus_card(std::int64_t attack, std::int64_t debuff) {
+    RenderCard card = card_at("x", {}, 1);
+    card.card.attack_bonus = attack;
+    card.card.debuff_bonus = debuff;
+    return card;
+}
+
+TEST(Scores, OwnAttackLessTheOtherRowsDebuffHeldInRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* name;
+        std::vector<RenderCard> own, other;
+        std::int64_t own_attack, own_score, other_score;
+    };
+    const Case cases[] = {
+        {"plain",
+         {card_at("a", {}, 1, 5, 1), card_at("b", {}, 1, 4, 0)},
+         {card_at("c", {}, 1, 3, 2)},
+         9,
+         7,
+         2},
+        {"empty rows", {}, {}, 0, 0, 0},
+        {"attack sum past the top", {bonus_card(kMax, 0), bonus_card(kMax, 0)}, {}, kMax, kMax, 0},
+        {"attack sum past the bottom", {bonus_card(kMin, 0), bonus_card(-1, 0)}, {}, kMin, kMin, 0},
+        {"score past the top", {bonus_card(kMax, 0)}, {bonus_card(0, -5)}, kMax, kMax, 0},
+        {"score past the bottom", {bonus_card(0, kMax), bonus_card(0, 7)}, {bonus_card(-3, 0)}, 0, 0, kMin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table;
+        table.player.row.cards = c.own;
+        table.enemy.row.cards = c.other;
+        update_scores(table);
+        EXPECT_EQ(row_attack(table.player.row), c.own_attack);
+        EXPECT_EQ(table.player.score, c.own_score);
+        EXPECT_EQ(table.enemy.score, c.other_score);
+    }
 }
 
 TEST(Coins, OneFinishedCoinLeavesPerFrame) {
@@ -218,15 +253,83 @@ TEST(Coins, OneFinishedCoinLeavesPerFrame) {
     EXPECT_EQ(coins.size(), 1u);
 }
 
-TEST(MatchFrame, NothingHappensWithoutAGameId) {
+TEST(MatchFrame, NoBoardInputWithoutAGameIdOrBeforeTheMatchStarts) {
+    for (const bool bid_phase : {false, true}) {
+        SCOPED_TRACE(bid_phase ? "the next match's bid phase" : "no game id");
+        Board b;
+        if (bid_phase)
+            b.state.phase = GamePhase::GameBidPhase;
+        else
+            b.state.game_id.reset();
+        // What the previous match left: a hand card and the hero, both under the mouse.
+        b.state.table.player.hand.cards.push_back(card_at("a", Point{668, 700}, 0.45f));
+        b.state.table.player.hero = card_at("hero", Point{668, 700}, kHeroScale);
+        for (const bool press : {true, false}) {
+            MatchInput in = b.at(Point{668, 700});
+            in.double_click = press;
+            in.pressed = press;
+            in.down = press;
+            in.released = !press;
+            in.space = true;
+            EXPECT_TRUE(b.frame(in).empty());
+        }
+        EXPECT_FALSE(b.state.table.player.hand.cards[0].hovered);
+        EXPECT_FALSE(b.state.table.player.hero->dragged);
+        EXPECT_FALSE(b.dragging);
+    }
+}
+
+TEST(MatchFrame, PassSurrenderAndChatLeaveFromTheFrame) {
+    const Packet pass = packet::GamePlayPass{Id{"g"}};
+    struct Case {
+        const char* name;
+        GamePhase phase;
+        bool own_turn;
+        bool clicked;
+        bool space;
+        bool collapsed;
+        std::vector<Packet> sent;
+    };
+    const Case cases[] = {
+        {"Pass clicked on the own turn", GamePhase::GameInProgress, true, true, false, false, {pass}},
+        {"Pass and Space in one frame: one pass", GamePhase::GameInProgress, true, true, true, true, {pass}},
+        {"Space with the chat collapsed", GamePhase::GameInProgress, true, false, true, true, {pass}},
+        {"Space with the chat open", GamePhase::GameInProgress, true, false, true, false, {}},
+        {"Pass clicked out of turn", GamePhase::GameInProgress, false, true, true, true, {}},
+        {"Pass clicked once the match is over", GamePhase::GameFinished, true, true, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        b.state.phase = c.phase;
+        if (!c.own_turn)
+            b.state.current_move.pid = Id{"them"};
+        MatchInput in = b.at(Point{});
+        in.pass_clicked = c.clicked;
+        in.space = c.space;
+        in.chat_collapsed = c.collapsed;
+        EXPECT_EQ(b.frame(in), c.sent);
+    }
+
     Board b;
-    b.state.game_id.reset();
-    b.state.table.player.hand.cards.push_back(card_at("a", Point{668, 700}, 0.45f));
-    MatchInput in = b.at(Point{668, 700});
-    in.double_click = true;
-    in.space = true;
-    EXPECT_TRUE(b.frame(in).empty());
-    EXPECT_FALSE(b.state.table.player.hand.cards[0].hovered);
+    b.state.round_ability = RoundAbility{};
+    PlayerPublicProfile me;
+    me.id = Id{"me"};
+    PlayerPublicProfile them;
+    them.id = Id{"them"};
+    b.state.table.player.profile = me;
+    b.state.table.enemy.profile = them;
+    MatchInput in = b.at(Point{});
+    in.surrender_clicked = true;
+    in.chat = "gg";
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(in.now.time_since_epoch()).count();
+    EXPECT_EQ(b.frame(in), (std::vector<Packet>{packet::GameSurrender{},
+                                                packet::Chat{Id{"g"}, ChatMessage{Id{"me"}, ms, "gg"}}}));
+    EXPECT_FALSE(b.state.round_ability) << "the box goes with the click";
+    b.state.phase = GamePhase::GameFinished;
+    b.state.round_ability = RoundAbility{};
+    EXPECT_TRUE(b.frame(in).empty()) << "neither once the match is over";
+    EXPECT_TRUE(b.state.round_ability);
 }
 
 TEST(MatchFrame, TheRoundAbilityHidesAfterTenSeconds) {

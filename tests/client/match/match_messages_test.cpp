@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scene_inboxes.hpp"
+#include "match/chat_window.hpp"
 #include "match/match_fixture.hpp"
 #include "match/match_windows.hpp"
 #include "toolkit/window_fixture.hpp"
@@ -226,6 +227,20 @@ TEST_F(MatchMessages, TheChatKeepsTheLatestLinesAndScrollsToTheEnd) {
     rl().scroll_panels.erase(std::string(kChatPanel));
 }
 
+TEST_F(MatchMessages, AChatLineIsCutToItsLimitOnACharacterBoundary) {
+    drain({found()});
+    // 511 bytes of "a", then a two-byte character across the limit, then more.
+    const std::string text = std::string(511, 'a') + "\xc3\xa9" + std::string(100'000, 'b');
+    drain({packet::Chat{Id{"match1"}, ChatMessage{Id{std::string(10'000, 'p')}, 1, text}},
+           packet::Chat{Id{"match1"}, ChatMessage{kYou, 2, "short"}}});
+    auto state = scene->state.lock();
+    ASSERT_EQ(state->chat.size(), 2u);
+    EXPECT_EQ(state->chat[0].text, std::string(511, 'a'));
+    EXPECT_EQ(state->chat[0].pid.text.size(), kChatPidLimit);
+    EXPECT_EQ(state->chat[1].text, "short");
+    EXPECT_EQ(state->chat[1].pid, kYou);
+}
+
 TEST_F(MatchMessages, ASecondMatchStartsClean) {
     drain({found(), started(), round_start(), packet::GameEnemyPlacedBid{},
            packet::GameRoundEnd{game_result::Draw{}}, packet::Chat{Id{"match1"}, ChatMessage{kYou, 1, "gg"}},
@@ -261,12 +276,19 @@ TEST_F(MatchMessages, ASecondMatchStartsClean) {
     EXPECT_EQ(state->table.player.hand.cards.size(), 2u);
 }
 
-TEST_F(MatchMessages, AFoundMatchWithoutProfilesGetsPlaceholders) {
-    drain({found({})});
+TEST_F(MatchMessages, AFoundMatchWithoutProfilesIsRecordedAndTheChatKeepsItsNames) {
+    drain({found({}), started(), packet::Chat{Id{"match1"}, ChatMessage{kYou, 1, "hi"}},
+           packet::Chat{Id{"match1"}, ChatMessage{Id{""}, 2, "mine"}},
+           packet::Chat{Id{"match1"}, ChatMessage{kMe, 3, "me too"}}});
     auto state = scene->state.lock();
-    ASSERT_TRUE(state->table.player.profile);
-    ASSERT_TRUE(state->table.enemy.profile);
-    EXPECT_EQ(state->table.player.profile->id, kMe);
+    EXPECT_FALSE(state->table.player.profile);
+    EXPECT_FALSE(state->table.enemy.profile);
+    // Without both profiles every named line is "Unknown"'s and an empty pid the player's.
+    const ChatNames names = chat_names(state->table.player.profile, state->table.enemy.profile);
+    std::vector<std::string> shown;
+    for (const ChatMessage& line : state->chat)
+        shown.push_back(chat_line(line, names).text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"[Unknown]: hi", "[Player]: mine", "[Unknown]: me too"}));
     const std::string records = log_text();
     EXPECT_NE(records.find("carries no profile of the local player"), std::string::npos) << records;
     EXPECT_NE(records.find("carries no profile of the opponent"), std::string::npos);
@@ -310,9 +332,12 @@ TEST_F(MatchMessages, RewardsReachOnlyALoadedInventory) {
 }
 
 TEST_F(MatchMessages, OtherKindsAreDroppedAndTheQueueEmptied) {
-    drain({packet::GameSearching{}, packet::MarketSellOk{}, packet::GameFound{}});
+    drain({found(), started()});
+    drain({packet::GameSearching{}, packet::MarketSellOk{}, packet::GamePlayCard{}});
     EXPECT_TRUE(inbox->queue.lock()->empty());
-    EXPECT_EQ(scene->state.lock()->phase, GamePhase::GameBidPhase);
+    // The match the kinds arrived in goes on untouched.
+    EXPECT_EQ(scene->state.lock()->phase, GamePhase::GameInProgress);
+    EXPECT_EQ(scene->state.lock()->game_id, Id{"match1"});
     EXPECT_FALSE(MatchInbox::applies(packet::GameSearching{}));
     EXPECT_FALSE(MatchInbox::applies(packet::GamePlayCard{}));
     EXPECT_TRUE(MatchInbox::applies(packet::Chat{}));

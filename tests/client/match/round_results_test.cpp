@@ -81,8 +81,8 @@ TEST(WinRate, TextsForRecordsAndSides) {
         {record(8, 3, 5), "| 38%", "38% |"},  // 37.5 rounds half away from zero
         {record(7, 4, 3), "| 57%", "57% |"},
         {record(10, 5, 0), "| 100%", "100% |"},  // no losses
-        {record(0, 0, 0), "| 0%", "0% |"},       // no games: not 100
-        {record(0, 3, 2), "| 0%", "0% |"},       // counts that disagree never divide by zero
+        {record(0, 0, 0), "| 100%", "100% |"},   // no games at all: no losses either
+        {record(0, 3, 2), "| 0%", "0% |"},       // losses without games never divide by zero
     };
     for (const Case& c : cases) {
         const float rate = win_rate(c.profile);

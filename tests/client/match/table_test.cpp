@@ -252,15 +252,50 @@ TEST(Table, ResetSmartLaysOutTheNamedZonesInOrder) {
     EXPECT_TRUE(std::holds_alternative<animation::Static>(t.player.row.cards[0].animation));
 }
 
-TEST(Table, ACardAlreadyOnItsWayGetsTheNewMoveQueued) {
+TEST(Table, ARelayoutDuringAFlightLeavesOnePendingMoveToTheLatestSlot) {
+    animation::Sequence queued;
+    queued.members.push_back(Animation::way_to(Way{1, 2, 0, 1}, 0.7f));
+    queued.members.push_back(Animation::way_to(Way{3, 4, 0, 1}, 0.1f));
+    struct Case {
+        const char* name;
+        Animation before;
+        float time;  // of the one move left
+    };
+    const Case cases[] = {
+        {"a long flight keeps its pace", Animation::way_to(Way{1, 2, 0, 1}, 5.0f), 5.0f},
+        {"a flight nearly over settles as usual", Animation::way_to(Way{1, 2, 0, 1}, 0.05f), 0.2f},
+        {"queued moves collapse into one", queued, 0.7f},
+        {"a wander is replaced", animation::Jitter{false, {}, 2, 5, {10, 20}}, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t = sided();
+        RenderCard moving = card("m");
+        moving.animation = c.before;
+        t.player.row.cards = {moving, card("n")};
+        t.update_row_positions(false, kScreen);
+        const RenderCard& m = t.player.row.cards[0];
+        EXPECT_EQ(only_step(m).way, row_slot(2, 0, false, kScreen.screen));
+        EXPECT_FLOAT_EQ(only_step(m).time_left, c.time);
+        EXPECT_EQ(m.pos, (Point{10, 20})) << "from where it is";
+    }
+
+    // Laid out again and again in mid-flight (a window dragged wider, a card a frame): one
+    // move, to the slot of the last layout, and one wander once it arrives.
     Table t = sided();
-    RenderCard moving = card("m");
-    moving.animation = Animation::way_to(Way{1, 2, 0, 1}, 5.0f);
-    t.player.row.cards = {moving};
-    t.update_row_positions(false, kScreen);
-    const auto* sequence = std::get_if<animation::Sequence>(&t.player.row.cards[0].animation);
-    ASSERT_NE(sequence, nullptr);
-    EXPECT_EQ(sequence->members.size(), 2u);
+    t.player.row.cards = {card("a")};
+    t.player.hand.cards = {card("h")};
+    for (int i = 0; i < 50; ++i) {
+        const BoardGeometry wider{{1600.0f + 10.0f * static_cast<float>(i), 900}, kScreen.mouse};
+        t.update_row_positions(false, wider);
+        t.update_hand_positions(false, wider);
+        for (RenderCard* c : {&t.player.row.cards[0], &t.player.hand.cards[0]})
+            c->animation.tick(c->pos, c->rotation, c->scale, 1.0f / 120.0f);
+    }
+    const Point last{2090, 900};
+    EXPECT_EQ(only_step(t.player.row.cards[0]).way, row_slot(1, 0, false, last));
+    EXPECT_EQ(only_step(t.player.hand.cards[0]).way, hand_slot(1, 0, false, last));
+    EXPECT_EQ(t.player.row.cards[0].on_finish.size(), 1u);
 }
 
 TEST(Table, WithoutSideIdsNothingChangesAndAnErrorIsWritten) {

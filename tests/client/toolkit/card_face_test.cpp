@@ -213,12 +213,12 @@ TEST_F(CardFaceTest, DrawsTheFaceUprightWithItsNumbersAndShadow) {
     EXPECT_EQ(count_rgb(turned, attack, 280, 144, 330, 194), 0);
 }
 
-TEST_F(CardFaceTest, CardBackTurnsAboutItsTopLeftCorner) {
+TEST_F(CardFaceTest, CardBackTurnsAboutItsCentre) {
     struct Case {
         float rotation;
         std::array<int, 4> box;
     };
-    const Case cases[] = {{0, {336, 202, 464, 398}}, {90, {140, 202, 336, 330}}};
+    const Case cases[] = {{0, {336, 202, 464, 398}}, {90, {302, 236, 498, 364}}, {180, {336, 202, 464, 398}}};
     for (const auto& c : cases) {
         const Pixels pixels = test::WindowTest::draw([&] {
             render_card_back(backend(), Point{400, 300}, 0.5f, c.rotation);

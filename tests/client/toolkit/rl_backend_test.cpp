@@ -10,33 +10,33 @@ namespace {
 
 using test::WindowTest;
 
-// Texture misses need no window: they stop before any graphics call.
-TEST(RlBackendDeathTest, TextureMissesWriteOneRecordAndExit1) {
-    struct Case {
-        const char* name;
-        bool fallback;
-        const char* record;
-    };
-    const Case cases[] = {
-        {"tex_missing", false, "ERROR client::renderer] Texture card_back not found\n"},
-        {"tex_or_missing", true, "ERROR client::renderer] Unable to find item_wood or item_unknown\n"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EXIT(
-            {
-                test::capture_log(c.name);
-                set_render_thread();
-                RlBackend& backend = rl_install(Point{800, 600});
-                if (c.fallback) {
-                    backend.get_static_tex_or("item_wood");
-                } else {
-                    backend.get_static_tex("card_back");
-                }
-            },
-            ::testing::ExitedWithCode(1), "");
-        const std::string log = test::read_file(test::log_file(c.name));
-        EXPECT_NE(log.find(c.record), std::string::npos) << log;
+// The bundle's textures come from the server: one it lacks is drawn as a plain panel and
+// reported once per name, never an exit.
+TEST_F(WindowTest, ATextureNotLoadedIsThePlainPlaceholderReportedOncePerName) {
+    backend().missing_reported.clear();
+    const Texture2D back = backend().get_static_tex("card_back");
+    ASSERT_NE(back.id, 0u);
+    EXPECT_EQ(backend().get_static_tex("kind_orc").id, back.id);
+    EXPECT_EQ(backend().get_static_tex("card_back").id, back.id);
+    EXPECT_EQ(backend().get_static_tex_or("item_wood").id, back.id) << "no item_unknown either";
+    EXPECT_EQ(backend().get_static_tex_or("cursor").id, backend().get_static_tex("cursor").id);
+    const test::Pixels drawn = draw([&] {
+        backend().render_tex(backend().get_static_tex("coin"), Rect{10, 10, 48, 48}, Point{}, false, 0.0f);
+    });
+    const Color c = drawn.at(30, 30);
+    EXPECT_EQ(
+        (std::array<int, 4>{c.r, c.g, c.b, c.a}),
+        (std::array<int, 4>{kMissingTextureColor.r, kMissingTextureColor.g, kMissingTextureColor.b, 255}));
+    EXPECT_EQ(drawn.ink_box(), (std::array<int, 4>{10, 10, 58, 58}));
+    const std::string log = log_text();
+    for (const char* name : {"card_back", "kind_orc", "item_unknown", "coin"}) {
+        const std::string record = std::string("ERROR client::renderer] Texture ") + name + " not found";
+        const auto first = log.find(record);
+        EXPECT_NE(first, std::string::npos) << name << "\n" << log;
+        EXPECT_EQ(log.find(record, first + 1), std::string::npos) << name << ": once";
     }
+    EXPECT_EQ(log.find("item_wood not found"), std::string::npos)
+        << "the fallback is asked for, not the name";
 }
 
 TEST_F(WindowTest, BuiltInImagesAreLoadedWithTheirSizes) {

@@ -26,6 +26,7 @@ struct EffectSprite {
     float rotation = 0.0f;              // degrees about the sprite's centre, fixed
     bool remove_when_finished = false;  // finished when the animation is
     bool finished = false;              // finished sprites are removed
+    std::string about;                  // what it shows a change of; "" for nothing in particular
 };
 
 }  // namespace quillfen
