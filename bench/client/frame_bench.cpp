@@ -279,7 +279,7 @@ BareCard bare_card(const RenderCard& card) {
     bare.shadow_centre = Vector2{card.pos.x + 10.0f, card.pos.y + 10.0f};
     bare.shadow = Rectangle{-w / 2.0f, -h / 2.0f, w, h};
     bare.roundness = 16.0f / std::min(w, h);
-    bare.face = BareTexture{quillfen::rl().card_textures.at(card_face_key(card)),
+    bare.face = BareTexture{quillfen::rl().card_textures.find(card_face_key(card))->texture,
                             Rectangle{0.0f, 0.0f, 256.0f, -392.0f}, Rectangle{card.pos.x, card.pos.y, w, h},
                             Vector2{w / 2.0f, h / 2.0f}, card.rotation};
     const CardNumbers n = card_numbers(card);
