@@ -401,6 +401,14 @@ TEST_F(CardFaceTest, AFaceNotComposedYetIsDrawnWithTheSamePixels) {
         const Pixels composed = on_page([&] { render_card(backend(), drawn); });
 
         EXPECT_LE(differing(direct, composed, c.tolerance), c.pixels) << c.name;
+        if (c.scale >= 1.0f) {
+            // Composed without its mipmap chain, as a face at full size is: the pixels of
+            // one composed with it.
+            ASSERT_FALSE(faces.find(card_face_key(drawn))->mipmapped) << c.name;
+            create_card_texture(backend(), drawn);
+            const Pixels chained = on_page([&] { render_card(backend(), drawn); });
+            EXPECT_EQ(differing(composed, chained, 0), 0) << c.name;
+        }
         EXPECT_GT(differing(direct, on_page([] {}), 0), 10000) << c.name << ": a card is drawn";
     }
 }
