@@ -59,7 +59,7 @@ using namespace quillfen::bench;
 
 constexpr std::size_t kSizes[] = {30, 1000, 10000};
 constexpr int kLoadRounds = 9;
-constexpr int kMemoryRounds = 3;
+constexpr int kMemoryRounds = 5;
 constexpr int kMemoryFrames = 10;
 constexpr float kScrollStep = 40.0f;
 
