@@ -1,11 +1,15 @@
 // bench_blocks: what the frame benchmarks share. Each compares the client's loop with a
 // bare raylib loop in alternating blocks of frames after a warm-up, in one process, so
 // that drift on a shared machine hits both; times are in milliseconds.
-// Depends on: raylib (textures), <chrono> (the clock).
+// Depends on: raylib (textures), <chrono> (the clock), POSIX (the child processes).
 #pragma once
+
+#include <sys/wait.h>  // reaping a child
+#include <unistd.h>    // fork, pipe, exec
 
 #include <algorithm>  // sort
 #include <chrono>     // the clock
+#include <string>     // a child's arguments and report
 #include <utility>    // move
 #include <vector>     // times
 
@@ -45,6 +49,33 @@ inline Texture2D plain_texture(int w, int h, Color c) {
     Texture2D t = LoadTextureFromImage(image);
     UnloadImage(image);
     return t;
+}
+
+// Runs this program again with args and, last, the number of a pipe's writing end; returns
+// what the child wrote there before it ended (empty when nothing).
+inline std::string child_report(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::vector<std::string> words{"/proc/self/exe"};
+        words.insert(words.end(), args.begin(), args.end());
+        words.push_back(std::to_string(fds[1]));
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[64] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string{};
 }
 
 }  // namespace quillfen::bench

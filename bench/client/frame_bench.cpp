@@ -279,7 +279,7 @@ BareCard bare_card(const RenderCard& card) {
     bare.shadow_centre = Vector2{card.pos.x + 10.0f, card.pos.y + 10.0f};
     bare.shadow = Rectangle{-w / 2.0f, -h / 2.0f, w, h};
     bare.roundness = 16.0f / std::min(w, h);
-    bare.face = BareTexture{quillfen::rl().card_textures.at(card_face_key(card)),
+    bare.face = BareTexture{quillfen::rl().card_textures.find(card_face_key(card))->texture,
                             Rectangle{0.0f, 0.0f, 256.0f, -392.0f}, Rectangle{card.pos.x, card.pos.y, w, h},
                             Vector2{w / 2.0f, h / 2.0f}, card.rotation};
     const CardNumbers n = card_numbers(card);
@@ -552,27 +552,13 @@ enum class Startup { Client, Bare };
     report_time(fd);
 }
 
-double startup_ms(const char* program, Startup kind) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
+double startup_ms(Startup kind) {
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execl(program, program, kind == Startup::Client ? "--startup-client" : "--startup-bare", fd.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buffer[64] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    if (n <= 0)
+    const std::string report =
+        child_report({kind == Startup::Client ? "--startup-client" : "--startup-bare"});
+    if (report.empty())
         return -1;
-    const Clock::time_point done{std::chrono::microseconds{std::atoll(buffer)}};
+    const Clock::time_point done{std::chrono::microseconds{std::atoll(report.c_str())}};
     return millis(done - start);
 }
 
@@ -613,8 +599,8 @@ int main(int argc, char** argv) {
     std::vector<double> startup_ratios;
     for (int i = 0; i < kStartupPairs; ++i) {
         const bool client_first = i % 2 == 0;
-        const double first = startup_ms("/proc/self/exe", client_first ? Startup::Client : Startup::Bare);
-        const double second = startup_ms("/proc/self/exe", client_first ? Startup::Bare : Startup::Client);
+        const double first = startup_ms(client_first ? Startup::Client : Startup::Bare);
+        const double second = startup_ms(client_first ? Startup::Bare : Startup::Client);
         const double client = client_first ? first : second;
         const double bare = client_first ? second : first;
         if (client <= 0 || bare <= 0) {

@@ -58,7 +58,35 @@ std::vector<CraftItem> items() {
     };
 }
 
+// Kinds a generated card takes two of; Hero and Special change how a card plays.
+constexpr CardKind kBulkKinds[] = {CardKind::Demon, CardKind::Orc,   CardKind::Human,  CardKind::Elf,
+                                   CardKind::Dead,  CardKind::Royal, CardKind::Dragon, CardKind::Magical};
+constexpr Rarity kBulkRarities[] = {Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+
+Card bulk_card(std::size_t n) {
+    constexpr std::size_t kinds = std::size(kBulkKinds);
+    const auto i = static_cast<std::int64_t>(n);
+    Card card =
+        make_card("bulk_" + std::to_string(n), kBulkRarities[n % 4], 1 + i % 9, i % 4,
+                  {kBulkKinds[n % kinds], kBulkKinds[(n + 1 + n / kinds % (kinds - 1)) % kinds]}, true);
+    card.name = "Bulk card " + std::to_string(n);
+    card.tier = Tier{static_cast<std::int16_t>(1 + n % 3)};
+    if (n % 3 == 0) {
+        card.effect = CardEffect{card_effect::DrawCardsFromDeck{1 + i % 3}};
+        card.trigger = EffectTrigger::OnPlay;
+    }
+    return card;
+}
+
 }  // namespace
+
+Catalogue large_catalogue(std::size_t extra) {
+    Catalogue c = default_catalogue();
+    c.cards.reserve(c.cards.size() + extra);
+    for (std::size_t n = 0; n < extra; ++n)
+        c.cards.push_back(bulk_card(n));
+    return c;
+}
 
 std::uint64_t card_count(const InventoryCardCollection& cards) {
     std::uint64_t n = 0;

@@ -44,6 +44,10 @@ struct Catalogue {
 // The default world (player "tester", key "tester-key", 32-card deck).
 Catalogue default_catalogue();
 
+// The default world with `extra` more listed cards, as a real server's catalogue grows:
+// "bulk_<n>" named "Bulk card <n>", two kinds each, tiers 1 to 3, some with effects.
+Catalogue large_catalogue(std::size_t extra);
+
 // The number of cards in a card collection, counting copies.
 std::uint64_t card_count(const InventoryCardCollection& cards);
 

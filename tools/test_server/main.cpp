@@ -2,6 +2,7 @@
 //
 //   quillfen_test_server [--addr 127.0.0.N | [::1]] [--port P] [--scenario file.json]
 //                        [--record file.txt] [--print-default-scenario] [--play]
+//                        [--catalogue-cards N]
 //
 // Listens on the loopback address (default 127.0.0.1) and port (default the client's
 // 63444; 0 picks a free one), prints "listening <address> <port>" on standard output
@@ -9,6 +10,8 @@
 // Exit status 0 after a clean stop, 2 for bad arguments or a bad scenario, 1 when it
 // cannot listen or record. --play serves the scenario for trying the client by hand
 // (play_scenario_json: market pages, the inventory's answers, a match after each search).
+// --catalogue-cards adds N generated cards (up to 100000) to the world's catalogue, as a
+// real server's would hold; the bundle stays the default world's (their art is missing).
 #include <csignal>   // stopping on SIGINT and SIGTERM
 #include <cstdio>    // output
 #include <fstream>   // the scenario file
@@ -22,6 +25,7 @@
 namespace {
 
 quillfen::test_server::Server* g_server = nullptr;
+constexpr long kMaxExtraCards = 100000;
 
 void on_signal(int) {
     if (g_server)
@@ -32,7 +36,7 @@ int usage(const std::string& problem) {
     std::cerr
         << "quillfen_test_server: " << problem << "\n"
         << "usage: quillfen_test_server [--addr ADDRESS] [--port PORT] [--scenario FILE] [--record FILE]"
-           " [--print-default-scenario] [--play]\n";
+           " [--print-default-scenario] [--play] [--catalogue-cards N]\n";
     return 2;
 }
 
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     std::string scenario_file;
     std::string record_file;
     bool play = false;
+    long extra_cards = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
@@ -63,6 +68,14 @@ int main(int argc, char** argv) {
                 return usage("bad port");
         } else if (arg == "--scenario" && has_value) {
             scenario_file = argv[++i];
+        } else if (arg == "--catalogue-cards" && has_value) {
+            try {
+                extra_cards = std::stol(argv[++i]);
+            } catch (const std::exception&) {
+                extra_cards = -1;
+            }
+            if (extra_cards < 0 || extra_cards > kMaxExtraCards)
+                return usage("bad catalogue size");
         } else if (arg == "--play") {
             play = true;
         } else if (arg == "--record" && has_value) {
@@ -96,7 +109,8 @@ int main(int argc, char** argv) {
         std::cerr << "quillfen_test_server: cannot write " << record_file << "\n";
         return 1;
     }
-    Server server(address, static_cast<std::uint16_t>(port), std::move(scenario), recorder);
+    Server server(address, static_cast<std::uint16_t>(port), std::move(scenario), recorder,
+                  static_cast<std::size_t>(extra_cards));
     if (!server.is_open()) {
         std::cerr << "quillfen_test_server: " << server.error() << "\n";
         return 1;

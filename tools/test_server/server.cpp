@@ -11,10 +11,13 @@ namespace {
 constexpr std::chrono::milliseconds kSlice{50};
 }
 
-Server::Server(const std::string& address, std::uint16_t port, Scenario scenario, Recorder& recorder)
+Server::Server(const std::string& address, std::uint16_t port, Scenario scenario, Recorder& recorder,
+               std::size_t extra_cards)
     : listener_(address, port), scenario_(std::move(scenario)), recorder_(recorder) {
-    world_.catalogue = default_catalogue();
-    world_.bundle = synthesize_bundle(world_.catalogue);
+    // The extra cards bring no art: the bundle, and so its checksum, stays the default
+    // world's whatever the catalogue's size, as a server's cached bundle would.
+    world_.bundle = synthesize_bundle(default_catalogue());
+    world_.catalogue = large_catalogue(extra_cards);
     world_.bundle_crc = bundle_crc(world_.bundle);
 }
 

@@ -22,8 +22,10 @@ namespace quillfen::test_server {
 
 class Server {
   public:
-    // Listens on the loopback address and port (0: a free port) with the default world.
-    Server(const std::string& address, std::uint16_t port, Scenario scenario, Recorder& recorder);
+    // Listens on the loopback address and port (0: a free port) with the default world and
+    // extra_cards more catalogue cards (large_catalogue).
+    Server(const std::string& address, std::uint16_t port, Scenario scenario, Recorder& recorder,
+           std::size_t extra_cards = 0);
 
     // True when the server listens; error() tells why not.
     bool is_open() const { return listener_.is_open(); }

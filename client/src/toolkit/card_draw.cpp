@@ -1,7 +1,9 @@
 #include "toolkit/card_draw.hpp"
 
 #include <algorithm>  // min
+#include <chrono>     // composition time
 #include <cmath>      // ceil, cos, sin
+#include <string>     // the face key
 
 #include <raylib.h>  // drawing
 #include <rlgl.h>    // the shadow's matrix
@@ -20,6 +22,8 @@ constexpr Color kShadowColor{0, 0, 0, 96};
 constexpr float kShadowOffset = 10.0f;
 constexpr float kBonusBox = 65.0f;
 constexpr float kBonusShift = 10.0f;
+// What the "fade" shader multiplies a face's colours by.
+constexpr float kFadeFactor = 0.55f;
 
 Point turned(Point v, float degrees) {
     const float a = degrees * kDegreesToRadians;
@@ -48,6 +52,48 @@ void draw_number(const RlBackend& backend, const CardNumber& n, Color color, flo
     backend.render_text_centered_ex(n.font_key, n.text, color, n.box, rotation);
 }
 
+// The cached face at the card's pose; one to compose first when it is missing (or lacks the
+// mipmap chain the pose samples) and the frame's composition time allows, or the card is
+// drawn through a shader, which only a composed face takes; else the face straight on
+// screen, composed in a later frame.
+void draw_face(RlBackend& backend, const RenderCard& card, Rect dest) {
+    // Main thread only: the key's storage is kept from card to card.
+    static std::string key;
+    write_card_face_key(card, key);
+    const bool mipmaps = face_needs_mipmaps(card);
+    const CardFace* face = backend.card_textures.use(key);
+    if (face == nullptr || (mipmaps && !face->mipmapped)) {
+        const bool through_shader = card.shader.has_value() || (card.hovered && !card.faded);
+        if (!through_shader && !backend.card_textures.may_compose()) {
+            // "fade" darkens the face alone and ignores the backend's shade.
+            draw_card_face_directly(backend, card, card.faded ? kFadeFactor : backend.shade);
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        face =
+            face == nullptr ? &compose_card_face(backend, card, mipmaps) : &add_face_mipmaps(backend, card);
+        backend.card_textures.spend(std::chrono::steady_clock::now() - start);
+    }
+
+    if (card.hovered) {
+        backend.use_shader("select");
+    }
+    if (card.faded) {
+        backend.use_shader("fade");
+    }
+    if (card.shader) {
+        backend.use_shader_uniforms(card.shader->name, card.shader->uniforms);
+    }
+    backend.render_tex(face->texture, dest, Point{dest.width / 2.0f, dest.height / 2.0f}, true,
+                       card.rotation);
+    if (card.shader) {
+        EndShaderMode();
+    }
+    if (card.hovered || card.faded) {
+        EndShaderMode();
+    }
+}
+
 }  // namespace
 
 CardNumbers card_numbers(const RenderCard& card) {
@@ -69,19 +115,10 @@ void render_card(RlBackend& backend, const RenderCard& card) {
         render_card_back(backend, card.pos, card.scale, card.rotation);
         return;
     }
-    // Main thread only: the key's storage is kept from card to card.
-    static std::string key;
-    write_card_face_key(card, key);
-    const auto face = backend.card_textures.find(key);
-    if (face == backend.card_textures.end()) {
-        create_card_texture(backend, card);
-        render_card(backend, card);
-        return;
-    }
     const float s = card.scale;
     const float w = static_cast<float>(kCardFaceWidth) * s;
     const float h = static_cast<float>(kCardFaceHeight) * s;
-    const Point top_left{card.pos.x - w / 2.0f, card.pos.y - h / 2.0f};
+    const Rect face{card.pos.x - w / 2.0f, card.pos.y - h / 2.0f, w, h};
 
     if (card.shadow) {
         rlPushMatrix();
@@ -90,23 +127,9 @@ void render_card(RlBackend& backend, const RenderCard& card) {
         DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5, kShadowColor);
         rlPopMatrix();
     }
-
-    if (card.hovered) {
-        backend.use_shader("select");
-    }
-    if (card.faded) {
-        backend.use_shader("fade");
-    }
-    if (card.shader) {
-        backend.use_shader_uniforms(card.shader->name, card.shader->uniforms);
-    }
-    backend.render_tex(face->second, Rect{top_left.x, top_left.y, w, h}, Point{w / 2.0f, h / 2.0f}, true,
-                       card.rotation);
-    if (card.shader) {
-        EndShaderMode();
-    }
-    if (card.hovered || card.faded) {
-        EndShaderMode();
+    // A face that would not be drawn is neither composed nor looked up.
+    if (backend.tex_visible(face)) {
+        draw_face(backend, card, face);
     }
 
     const CardNumbers numbers = card_numbers(card);

@@ -1,5 +1,7 @@
 // card_draw: drawing a card on screen: its cached face scaled, turned and shaded, an
 // optional shadow, and its attack and debuff drawn live on top; and the face-down back.
+// Faces come from the backend's face cache (toolkit/face_cache), within its per-frame
+// composition time.
 //
 // Shaders: "select" while hovered, then "fade" while faded, then the card's own shader; a
 // later one replaces an earlier, so the card's own wins over "fade" and "fade" over "select".
@@ -44,8 +46,11 @@ struct CardNumbers {
 // with the card; a positive bonus gives a fixed 65 x 65 box moved 10 pixels outwards.
 CardNumbers card_numbers(const RenderCard& card);
 
-// Draws the card centred at pos, composing its face first when its key is not cached; a
-// card without art (face down to the player) is drawn as the card back.
+// Draws the card centred at pos from its cached face; a face not cached (or without the
+// mipmap chain its pose needs) is composed first while the frame's composition time lasts
+// (always for a card drawn through a shader), else drawn straight on screen this frame. A
+// face off the screen or the clip is not composed. A card without art (face down to the
+// player) is drawn as the card back.
 void render_card(RlBackend& backend, const RenderCard& card);
 
 // Draws "card_back" at 256 x 392 times scale centred on centre, turned about that centre.

@@ -7,7 +7,7 @@
 #include <string>     // art names
 #include <utility>    // exchange
 
-#include <rlgl.h>  // the scissor test and batch flushes
+#include <rlgl.h>  // the scissor test, batch flushes, the face framebuffer, the pose matrix
 
 #include "lib/log.hpp"             // a missing art
 #include "toolkit/clip_stack.hpp"  // re-applying the innermost clip
@@ -51,37 +51,44 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-// Sets the GUI's clip aside for the composition: the face is drawn whole into its own
-// target, whose size is then the screen that text and texture culling test against.
-class CompositionScope {
+// Sets the GUI's clip and shade aside while a face is drawn in its own coordinates: text
+// and texture culling test the face's own area. A composition also switches the clip's
+// scissor test off, for the face is drawn whole into its own target; a face drawn on
+// screen stays under the clip, and its colours are multiplied by shade.
+class FaceScope {
   public:
-    explicit CompositionScope(RlBackend& backend)
+    FaceScope(RlBackend& backend, bool composing, float shade)
         : backend_(backend),
+          composing_(composing),
           clips_(std::exchange(backend.scissor_stack, {})),
           screen_(std::exchange(backend.screen_size, Point{static_cast<float>(kCardFaceWidth),
-                                                           static_cast<float>(kCardFaceHeight)})) {
-        if (!clips_.empty()) {
+                                                           static_cast<float>(kCardFaceHeight)})),
+          shade_(std::exchange(backend.shade, shade)) {
+        if (composing_ && !clips_.empty()) {
             rlDrawRenderBatchActive();
             rlDisableScissorTest();
         }
     }
-    ~CompositionScope() {
+    ~FaceScope() {
+        backend_.shade = shade_;
         backend_.screen_size = screen_;
         backend_.scissor_stack = std::move(clips_);
-        if (!backend_.scissor_stack.empty()) {
+        if (composing_ && !backend_.scissor_stack.empty()) {
             rlDrawRenderBatchActive();
             rlEnableScissorTest();
             const ScissorBox box = scissor_box(backend_.scissor_stack.back(), GetRenderHeight());
             rlScissor(box.x, box.y, box.width, box.height);
         }
     }
-    CompositionScope(const CompositionScope&) = delete;
-    CompositionScope& operator=(const CompositionScope&) = delete;
+    FaceScope(const FaceScope&) = delete;
+    FaceScope& operator=(const FaceScope&) = delete;
 
   private:
     RlBackend& backend_;
+    bool composing_;
     std::deque<Rect> clips_;
     Point screen_;
+    float shade_;
 };
 
 void draw_texture_at(RlBackend& backend, std::string_view name, Rect dest) {
@@ -99,7 +106,7 @@ void draw_art(RlBackend& backend, const std::string& name, Rect dest) {
     static std::set<std::string> reported;  // main thread only
     if (reported.insert(name).second)
         log::warn(kArtTarget, "Card art \"{}\" not found: drawn as a plain panel", name);
-    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height}, kArtPlaceholder);
+    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height}, backend.shaded(kArtPlaceholder));
 }
 
 void draw_effect(RlBackend& backend, const Card& card) {
@@ -116,11 +123,50 @@ void draw_kinds(RlBackend& backend, const Card& card) {
     float y = kind_column_top(card.kinds.size());
     for (const CardKind kind : card.kinds) {
         const Rectangle box{8.0f, y, kKindSize, kKindSize};
-        DrawRectangleRounded(box, kKindRoundness, kSegments, kKindIconBack);
-        DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, kInk);
+        DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(kKindIconBack));
+        DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, backend.shaded(kInk));
         draw_texture_at(backend, "kind_" + lower(display(kind)), Rect{8.0f, y, kKindSize, kKindSize});
         y += kKindPitch;
     }
+}
+
+// The whole face in its own coordinates (0, 0) to (256, 392), into whatever target and
+// under whatever matrix are current; every colour goes through the backend's shade.
+void draw_face_parts(RlBackend& backend, const RenderCard& card) {
+    const Color frame = GameColor::from_hex(RARITY_COLORS[static_cast<std::size_t>(card.card.rarity)]);
+    const FaceGradient gradient = face_gradient(card.card);
+    DrawRectangleGradientEx(kFrame, backend.shaded(gradient.top_left), backend.shaded(gradient.bottom_left),
+                            backend.shaded(gradient.bottom_right), backend.shaded(gradient.top_right));
+    DrawRectangleRoundedLinesEx(kFrame, kFrameRoundness, kSegments, kFrameThickness, backend.shaded(frame));
+
+    const Vector2 name_size = backend.get_text_size(card.name, "play-bold-24");
+    backend.render_text("play-bold-24", card.name, frame, 128.0f - name_size.x / 2.0f,
+                        20.0f - name_size.y / 2.0f);
+    draw_art(backend, card.tex_name, Rect{8.0f, 44.0f, 240.0f, 240.0f});
+    draw_texture_at(backend, "border", Rect{8.0f, 284.0f, 240.0f, 8.0f});
+    draw_effect(backend, card.card);
+    if (card.show_kinds && !card.card.kinds.empty()) {
+        draw_kinds(backend, card.card);
+    }
+}
+
+// A colour texture of a face's size, for one composition.
+Texture2D new_face_texture() {
+    Texture2D texture{};
+    texture.id =
+        rlLoadTexture(nullptr, kCardFaceWidth, kCardFaceHeight, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    texture.width = kCardFaceWidth;
+    texture.height = kCardFaceHeight;
+    texture.mipmaps = 1;
+    texture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return texture;
+}
+
+// The face's mipmap chain, sampled with trilinear filtering.
+void add_mipmaps(CardFace& face) {
+    GenTextureMipmaps(&face.texture);
+    SetTextureFilter(face.texture, TEXTURE_FILTER_TRILINEAR);
+    face.mipmapped = true;
 }
 
 }  // namespace
@@ -146,48 +192,68 @@ float kind_column_top(std::size_t n) {
     return 196.0f - (kKindPitch * static_cast<float>(n) - 1.0f) / 2.0f;
 }
 
-void create_card_texture(RlBackend& backend, const RenderCard& card) {
+bool face_needs_mipmaps(const RenderCard& card) {
+    return card.scale < 1.0f || card.rotation != 0.0f;
+}
+
+const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bool mipmaps) {
+    CardFace face{new_face_texture(), false};
+    {
+        FaceScope scope{backend, true, 1.0f};
+        if (backend.face_framebuffer == 0)
+            backend.face_framebuffer = rlLoadFramebuffer();
+        rlFramebufferAttach(backend.face_framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
+                            RL_ATTACHMENT_TEXTURE2D, 0);
+        BeginTextureMode(RenderTexture2D{backend.face_framebuffer, face.texture, Texture2D{}});
+        ClearBackground(Color{0, 0, 0, 0});
+        // Colours blend as on screen; coverage adds up ("over"), so a glyph's edge on the
+        // opaque face stays opaque and the face shows on screen what drawing it there would.
+        rlSetBlendFactorsSeparate(RL_SRC_ALPHA, RL_ONE_MINUS_SRC_ALPHA, RL_ONE, RL_ONE_MINUS_SRC_ALPHA,
+                                  RL_FUNC_ADD, RL_FUNC_ADD);
+        BeginBlendMode(BLEND_CUSTOM_SEPARATE);
+        draw_face_parts(backend, card);
+        EndBlendMode();
+        EndTextureMode();
+        // The framebuffer holds no face between compositions: an evicted face's texture is
+        // freed at once.
+        rlFramebufferAttach(backend.face_framebuffer, 0, RL_ATTACHMENT_COLOR_CHANNEL0,
+                            RL_ATTACHMENT_TEXTURE2D, 0);
+    }
+    SetTextureWrap(face.texture, TEXTURE_WRAP_CLAMP);
+    if (mipmaps) {
+        add_mipmaps(face);
+    } else {
+        SetTextureFilter(face.texture, TEXTURE_FILTER_BILINEAR);
+    }
+    return backend.card_textures.insert(card_face_key(card), face);
+}
+
+const CardFace& add_face_mipmaps(RlBackend& backend, const RenderCard& card) {
     const std::string key = card_face_key(card);
-    CompositionScope scope{backend};
-    if (!backend.card_target) {
-        backend.card_target = LoadRenderTexture(kCardFaceWidth, kCardFaceHeight);
-    }
-    BeginTextureMode(*backend.card_target);
-    ClearBackground(Color{0, 0, 0, 0});
+    const CardFace* cached = backend.card_textures.find(key);
+    if (cached == nullptr)
+        return compose_card_face(backend, card, true);
+    CardFace face = *cached;
+    if (!face.mipmapped)
+        add_mipmaps(face);
+    return backend.card_textures.insert(key, face);
+}
 
-    const Color frame = GameColor::from_hex(RARITY_COLORS[static_cast<std::size_t>(card.card.rarity)]);
-    const FaceGradient gradient = face_gradient(card.card);
-    DrawRectangleGradientEx(kFrame, gradient.top_left, gradient.bottom_left, gradient.bottom_right,
-                            gradient.top_right);
-    DrawRectangleRoundedLinesEx(kFrame, kFrameRoundness, kSegments, kFrameThickness, frame);
+void create_card_texture(RlBackend& backend, const RenderCard& card) {
+    compose_card_face(backend, card, true);
+}
 
-    const Vector2 name_size = backend.get_text_size(card.name, "play-bold-24");
-    backend.render_text("play-bold-24", card.name, frame, 128.0f - name_size.x / 2.0f,
-                        20.0f - name_size.y / 2.0f);
-    draw_art(backend, card.tex_name, Rect{8.0f, 44.0f, 240.0f, 240.0f});
-    draw_texture_at(backend, "border", Rect{8.0f, 284.0f, 240.0f, 8.0f});
-    draw_effect(backend, card.card);
-    if (card.show_kinds && !card.card.kinds.empty()) {
-        draw_kinds(backend, card.card);
-    }
-    EndTextureMode();
-
-    Texture2D texture = backend.card_target->texture;
-    GenTextureMipmaps(&texture);
-    SetTextureFilter(texture, TEXTURE_FILTER_TRILINEAR);
-    SetTextureWrap(texture, TEXTURE_WRAP_CLAMP);
-    const auto bytes = [](Texture2D t) {
-        return static_cast<std::uint64_t>(t.width) * static_cast<std::uint64_t>(t.height) * 4u;
-    };
-    backend.tex_cache_size += bytes(texture);
-    replace_unloading(backend.card_textures, key, texture, [&](Texture2D replaced) {
-        UnloadTexture(replaced);
-        backend.tex_cache_size -= bytes(replaced);
-    });
-    // The colour texture now belongs to the cache. The framebuffer goes, and with it its
-    // depth buffer; the next face gets a render texture of its own.
-    rlUnloadFramebuffer(backend.card_target->id);
-    backend.card_target.reset();
+void draw_card_face_directly(RlBackend& backend, const RenderCard& card, float factor) {
+    FaceScope scope{backend, false, factor};
+    rlPushMatrix();
+    rlTranslatef(card.pos.x, card.pos.y, 0.0f);
+    if (card.rotation != 0.0f)
+        rlRotatef(card.rotation, 0.0f, 0.0f, 1.0f);
+    rlScalef(card.scale, card.scale, 1.0f);
+    rlTranslatef(-static_cast<float>(kCardFaceWidth) / 2.0f, -static_cast<float>(kCardFaceHeight) / 2.0f,
+                 0.0f);
+    draw_face_parts(backend, card);
+    rlPopMatrix();
 }
 
 }  // namespace quillfen

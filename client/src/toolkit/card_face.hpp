@@ -1,18 +1,27 @@
-// card_face: a card's face (frame, name, art, effect text, kind icons) composed once into
-// a 256 by 392 render texture and cached in the backend under the card-face key
+// card_face: a card's face (frame, name, art, effect text, kind icons) composed into a
+// 256 by 392 texture and cached in the backend's face cache under the card-face key
 // "_card_<tex_name>_<rarity>". The key holds nothing else, so cards with the same art and
-// rarity share one face whatever their kinds, effect or show_kinds.
+// rarity share one face whatever their kinds, effect or show_kinds. The same drawing also
+// puts a face straight on screen at a card's pose, for a frame whose composition time is
+// spent (see card_draw).
 //
-// Composition ignores the GUI's clip rectangles: the scissor test is off while the face is
-// drawn and the innermost clip is applied again after. It switches the drawing target, so
-// it runs while drawing to the screen, never inside another texture mode.
-// Depends on: raylib, toolkit/rl_backend (caches, text, textures), toolkit/render_card.
+// A face drawn at scale 1 or more and unturned samples its first level only, so it is
+// composed without a mipmap chain; the chain (trilinear filtering) is added the first time
+// the face is drawn smaller or turned. Either way the pixels drawn are those of a face
+// composed with its chain.
+//
+// Composition ignores the GUI's clip rectangles and shade: the scissor test is off while
+// the face is drawn and the innermost clip is applied again after. It switches the drawing
+// target, so it runs while drawing to the screen, never inside another texture mode.
+// Depends on: raylib, rlgl (the face framebuffer, the pose's matrix),
+//             toolkit/rl_backend (caches, text, textures), toolkit/render_card.
 #pragma once
 
 #include <string>  // the key
 
 #include <raylib.h>  // Color
 
+#include "toolkit/face_cache.hpp"   // cached faces
 #include "toolkit/render_card.hpp"  // the card composed
 
 namespace quillfen {
@@ -50,10 +59,27 @@ FaceGradient face_gradient(const Card& card);
 // The top of the first of n kind icons; the column is centred on the face's height 196.
 float kind_column_top(std::size_t n);
 
-// Composes the card's face and stores it under its key (an existing entry is unloaded and
-// replaced); adds the texture's bytes to tex_cache_size. Only the colour texture is kept:
-// the render texture's framebuffer and depth buffer are freed. A missing art, "border" or
-// "kind_" texture is fatal.
+// True when the card at its pose samples its face's mipmap chain: drawn smaller than the
+// face, or turned.
+bool face_needs_mipmaps(const RenderCard& card);
+
+// Composes the card's face, with its mipmap chain when mipmaps is set, and stores it under
+// its key as the most recently drawn (an existing entry is unloaded and replaced; the
+// cache may evict others). Only a colour texture per face is made; every composition
+// draws through the one backend.face_framebuffer. A missing "border" or "kind_" texture
+// is fatal; a missing art draws a plain panel.
+const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bool mipmaps);
+
+// Gives the cached face under the card's key its mipmap chain (composing the face when it
+// is not cached).
+const CardFace& add_face_mipmaps(RlBackend& backend, const RenderCard& card);
+
+// Composes the card's face with its mipmap chain (compose_card_face).
 void create_card_texture(RlBackend& backend, const RenderCard& card);
+
+// Draws the card's face straight into the current target at the card's pose (centre pos,
+// rotation, scale), every colour multiplied by factor (0..1), under the GUI's clip: the
+// picture its composed face would give there, without composing it.
+void draw_card_face_directly(RlBackend& backend, const RenderCard& card, float factor);
 
 }  // namespace quillfen

@@ -18,7 +18,7 @@
 #include <deque>          // the clip stack
 #include <functional>     // window bodies
 #include <memory>         // the typefaces being built
-#include <optional>       // the card-face render target
+#include <optional>       // text input hints, window titles
 #include <span>           // image bytes
 #include <string>         // keys
 #include <string_view>    // lookups
@@ -31,6 +31,7 @@
 
 #include "model/card.hpp"                 // a hovered card
 #include "model/gui_lang.hpp"             // translation languages
+#include "toolkit/face_cache.hpp"         // composed card faces
 #include "toolkit/gui_entity.hpp"         // GUI elements and per-id state
 #include "toolkit/point.hpp"              // screen size, positions
 #include "toolkit/rect.hpp"               // clip rectangles, text boxes
@@ -102,8 +103,9 @@ struct RlBackend {
     Point tooltip_pos;
     // What the mouse is over this frame; the tooltip is drawn for it, then it is reset.
     Hovered hovered;
-    // The render texture of the card face being composed, when one is.
-    std::optional<RenderTexture2D> card_target;
+    // The framebuffer every card face is composed in (0 until the first composition); each
+    // face is drawn into a texture of its own attached to it.
+    unsigned face_framebuffer = 0;
     // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90"); those still
     // in font_build are missing until they are uploaded (font() uploads one on demand).
     TextKeyMap<Font> fonts;
@@ -111,10 +113,9 @@ struct RlBackend {
     std::shared_ptr<FontBuild> font_build;
     // Sounds of the assets bundle by name.
     std::unordered_map<std::string, Sound> sounds;
-    // Composed card faces by card-face key.
-    TextKeyMap<Texture2D> card_textures;
-    // Bytes of composed card faces (width x height x 4 each).
-    std::uint64_t tex_cache_size = 0;
+    // Composed card faces by card-face key, bounded in bytes (bytes() is the texture cache
+    // size the debug overlay shows), with the frame's composition time.
+    FaceCache card_textures;
     // Built-in images and the bundle's textures by name.
     TextKeyMap<Texture2D> static_textures;
     // The plain stand-in drawn for a texture name that is not loaded (made at its first
@@ -191,9 +192,9 @@ struct RlBackend {
     // Loads the six built-in images into static_textures, unloading same-named entries;
     // with MipmapChain::Later their chains go to pending_mipmaps.
     void load_minimum_tex(MipmapChain mipmaps = MipmapChain::Now);
-    // Once a frame (the frame loop calls it after gui_begin_frame), from the second frame
-    // on: uploads what font_build has finished (a bounded amount) and generates one
-    // pending mipmap chain.
+    // Once a frame (the frame loop calls it after gui_begin_frame): starts the frame's
+    // account of card-face composition; from the second frame on, uploads what font_build
+    // has finished (a bounded amount) and generates one pending mipmap chain.
     void advance_loading();
     // Completes what start-up left for later: every typeface and every mipmap chain.
     void finish_loading();
@@ -255,6 +256,8 @@ struct RlBackend {
     // Draws the whole texture into dest in white, turned by rotation about dest's corner
     // moved by origin; flip for render textures. Culled unless a corner is on screen and in the clip.
     void render_tex(Texture2D texture, Rect dest, Point origin, bool flip, float rotation) const;
+    // True when render_tex draws into dest: a corner of it on screen and in the clip.
+    bool tex_visible(Rect dest) const;
 
     //------------------------------------------------------------------------------
     // Immediate-mode GUI: builders (gui_builders.cpp)

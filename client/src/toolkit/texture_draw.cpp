@@ -24,13 +24,17 @@ bool any_corner(const Rect& dest, auto&& inside) {
 
 }  // namespace
 
-void RlBackend::render_tex(Texture2D texture, Rect dest, Point origin, bool flip, float rotation) const {
+bool RlBackend::tex_visible(Rect dest) const {
     if (!any_corner(dest, [&](Point p) { return on_screen(screen_size, p.x, p.y); })) {
-        return;
+        return false;
     }
-    if (const Rect* clip = current_clip(); clip != nullptr && !any_corner(dest, [&](Point p) {
-                                               return within_x(*clip, p.x) && within_y(*clip, p.y);
-                                           })) {
+    const Rect* clip = current_clip();
+    return clip == nullptr ||
+           any_corner(dest, [&](Point p) { return within_x(*clip, p.x) && within_y(*clip, p.y); });
+}
+
+void RlBackend::render_tex(Texture2D texture, Rect dest, Point origin, bool flip, float rotation) const {
+    if (!tex_visible(dest)) {
         return;
     }
     const float width = static_cast<float>(texture.width);

@@ -134,8 +134,7 @@ TEST_F(BundleTest, UnloadingReleasesTexturesAndCardFaces) {
     const Texture2D art = small_texture();
     const Texture2D face = small_texture();
     rl.static_textures["art"] = art;
-    rl.card_textures["_card_art_normal"] = face;
-    rl.tex_cache_size = 64;
+    rl.card_textures.insert("_card_art_normal", CardFace{face, false});
     ASSERT_TRUE(glIsTexture(art.id));
 
     unload_bundle_resources(rl);
@@ -144,7 +143,7 @@ TEST_F(BundleTest, UnloadingReleasesTexturesAndCardFaces) {
     EXPECT_FALSE(glIsTexture(face.id));
     EXPECT_TRUE(rl.static_textures.empty());
     EXPECT_TRUE(rl.card_textures.empty());
-    EXPECT_EQ(rl.tex_cache_size, 0u);
+    EXPECT_EQ(rl.card_textures.bytes(), 0u);
     rl.load_minimum_tex();
 }
 
@@ -161,8 +160,7 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_EQ(rl.trans("game.searching"), "Searching");
     EXPECT_NE(test::WindowTest::log_text().find("Sound gui_fail does not decode"), std::string::npos);
 
-    rl.card_textures["_card_x_rare"] = small_texture();
-    rl.tex_cache_size = 1000;
+    rl.card_textures.insert("_card_x_rare", CardFace{small_texture(), false});
 
     AssetsFile second;
     second.textures = {{"bg_wood_dark", png_bytes(DARKBROWN)}};
@@ -171,7 +169,7 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_TRUE(rl.static_textures.contains("bg_wood_dark"));
     EXPECT_TRUE(rl.static_textures.contains("cursor"));
     EXPECT_TRUE(rl.card_textures.empty());
-    EXPECT_EQ(rl.tex_cache_size, 0u);
+    EXPECT_EQ(rl.card_textures.bytes(), 0u);
     EXPECT_EQ(rl.trans("game.searching"), "game.searching");
     EXPECT_NE(rl.static_textures.at("bg_wood_dark").id, 0u);
 }

@@ -49,15 +49,17 @@ constexpr std::uint64_t kOnline = 42;
 constexpr int kWindowWidth = 1336;
 constexpr int kWindowHeight = 900;
 
-// The test server on the first loopback address of ours that is free.
+// The test server on the first loopback address of ours that is free; options are more
+// of its arguments (--catalogue-cards N).
 class TestServer {
   public:
-    TestServer(const ScratchDir& dir, const std::optional<std::string>& scenario)
+    TestServer(const ScratchDir& dir, const std::optional<std::string>& scenario,
+               const std::vector<std::string>& options = {})
         : record_(dir / "record.txt") {
-        std::vector<std::string> extra;
+        std::vector<std::string> extra = options;
         if (scenario) {
             put_file(dir / "scenario.json", *scenario);
-            extra = {"--scenario", (dir / "scenario.json").string()};
+            extra.insert(extra.end(), {"--scenario", (dir / "scenario.json").string()});
         }
         for (int n = 120; n < 200 && address_.empty(); ++n) {
             const std::string address = "127.0.0." + std::to_string(n);
@@ -246,6 +248,8 @@ class Client {
         click(menu_click_point(menu_layout(state, kOnline).at(row)));
     }
     std::optional<int> wait_exit(std::chrono::milliseconds limit) { return process_.wait_exit(limit); }
+    // The client's process id.
+    pid_t pid() const { return process_.pid(); }
     std::string log() const { return file_text(work_ / "log.txt"); }
 
   private:

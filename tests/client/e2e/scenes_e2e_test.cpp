@@ -42,7 +42,7 @@ TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
     const GalleryLayout page = gallery_layout({7}, kScreen.x, Point{}, 0.0f);
     ASSERT_EQ(page.tiers.size(), 1u);
     ASSERT_EQ(page.tiers[0].rows, 2u);
-    const GalleryCardSpot& first = page.tiers[0].cards[0];
+    const GalleryCardSpot first = gallery_card_spot(page.tiers[0], 0);
     const auto outlined = [&](const Shot& shot, std::size_t chip) {
         const Rect c = first.chips[chip];
         return shot.count(Rect{c.x + 1, c.y + 1, c.width - 2, 4}, white_ish) > 20;
@@ -56,7 +56,7 @@ TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
               10000)
         << "the first card's face";
 
-    const Rect epic = page.tiers[0].cards[0].chips[2];
+    const Rect epic = first.chips[2];
     run.client.click(Point{epic.x + 16, epic.y + 16});
     ASSERT_TRUE(
         eventually([&] { return outlined(run.client.shot(), 2) && !outlined(run.client.shot(), 0); }, 10s));

@@ -6,7 +6,11 @@
 #include <GLFW/glfw3.h>  // GL 3 entry points
 #include <gtest/gtest.h>
 
+#include <chrono>      // composition time
+#include <functional>  // drawing callbacks
+
 #include "toolkit/card_draw.hpp"
+#include "toolkit/face_cache.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -23,6 +27,9 @@ constexpr Color kHuman{0, 250, 0, 255};
 constexpr Color kOrc{0, 0, 250, 255};
 constexpr Color kEpicFrame{163, 53, 238, 255};
 constexpr std::uint64_t kFaceBytes = 256u * 392u * 4u;
+// The levels 256 x 392, 128 x 196, 64 x 98, 32 x 49, 16 x 24, 8 x 12, 4 x 6, 2 x 3, 1 x 1.
+constexpr std::uint64_t kMipmappedFaceBytes =
+    4u * (256 * 392 + 128 * 196 + 64 * 98 + 32 * 49 + 16 * 24 + 8 * 12 + 4 * 6 + 2 * 3 + 1);
 
 bool same_rgb(Color a, Color b, int tolerance = 0) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -74,9 +81,23 @@ class CardFaceTest : public WindowTest {
         return drawn;
     }
 
+    // Each test starts a frame's composition time of its own.
+    void SetUp() override {
+        WindowTest::SetUp();
+        backend().card_textures.begin_frame();
+    }
+
+    // What draw puts on a page as opaque as the screen.
+    static Pixels on_page(const std::function<void()>& draw) {
+        return WindowTest::draw([&] {
+            DrawRectangle(0, 0, test::kWidth, test::kHeight, Color{89, 153, 106, 255});
+            draw();
+        });
+    }
+
     Pixels compose(const RenderCard& drawn) {
         create_card_texture(backend(), drawn);
-        return test::read_pixels(backend().card_textures.at(card_face_key(drawn)), true);
+        return test::read_pixels(backend().card_textures.find(card_face_key(drawn))->texture, true);
     }
 };
 
@@ -116,13 +137,12 @@ TEST_F(CardFaceTest, ComposesFrameNameArtBorderAndKinds) {
     RenderCard drawn = card("fire_imp", Rarity::Epic);
     drawn.show_kinds = true;
     drawn.card.kinds = {CardKind::Demon, CardKind::Human, CardKind::Orc};
-    const std::uint64_t before = backend().tex_cache_size;
+    const std::uint64_t before = backend().card_textures.bytes();
     const Pixels face = compose(drawn);
 
     ASSERT_EQ(face.width, 256);
     ASSERT_EQ(face.height, 392);
-    EXPECT_EQ(backend().tex_cache_size, before + kFaceBytes);
-    EXPECT_FALSE(backend().card_target.has_value()) << "the next face gets its own target";
+    EXPECT_EQ(backend().card_textures.bytes(), before + kMipmappedFaceBytes);
     // The frame in the rarity's colour on all four sides, transparent outside it.
     for (const auto& [x, y] : {std::pair{4, 200}, {251, 200}, {128, 4}, {128, 387}}) {
         EXPECT_TRUE(same_rgb(face.at(x, y), kEpicFrame, 1)) << x << "," << y;
@@ -157,7 +177,7 @@ TEST_F(CardFaceTest, EffectTextHasATriggerLineAndTheEffectBelow) {
 TEST_F(CardFaceTest, ASecondDrawUsesTheCachedFace) {
     const RenderCard drawn = card("fire_imp", Rarity::Rare);
     render_card(backend(), drawn);
-    const std::uint64_t after_first = backend().tex_cache_size;
+    const std::uint64_t after_first = backend().card_textures.bytes();
     const std::size_t faces = backend().card_textures.size();
     ASSERT_TRUE(backend().card_textures.contains("_card_fire_imp_rare"));
     // Other kinds and show_kinds still share the face composed first.
@@ -165,7 +185,7 @@ TEST_F(CardFaceTest, ASecondDrawUsesTheCachedFace) {
     other.show_kinds = true;
     other.card.kinds = {CardKind::Demon};
     const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), other); });
-    EXPECT_EQ(backend().tex_cache_size, after_first);
+    EXPECT_EQ(backend().card_textures.bytes(), after_first);
     EXPECT_EQ(backend().card_textures.size(), faces);
     EXPECT_FALSE(same_rgb(pixels.at(400 - 128 + 24, 300 - 196 + 152), kDemon))
         << "no icons on the shared face";
@@ -207,6 +227,7 @@ TEST_F(CardFaceTest, DrawsTheFaceUprightWithItsNumbersAndShadow) {
 
     drawn.rotation = 90;
     drawn.shadow = false;
+    render_card(backend(), drawn);  // a turned face gets its mipmap chain outside the target
     const Pixels turned = test::WindowTest::draw([&] { render_card(backend(), drawn); });
     // Turned by 90 the attack anchor goes to (131, -95): upper right of the centre.
     EXPECT_GT(count_rgb(turned, attack, 506, 180, 556, 230), 10);
@@ -263,26 +284,133 @@ bool gl_is(const char* query, unsigned id) {
     return is != nullptr && is(id) != 0;
 }
 
-TEST_F(CardFaceTest, AComposedFaceKeepsOnlyItsColourTexture) {
-    // The composer draws into a render texture already in card_target: this one.
-    const RenderTexture2D target = LoadRenderTexture(kCardFaceWidth, kCardFaceHeight);
-    ASSERT_TRUE(gl_is("glIsFramebuffer", target.id));
-    ASSERT_TRUE(gl_is("glIsRenderbuffer", target.depth.id));
-    backend().card_target = target;
+TEST_F(CardFaceTest, EveryCompositionDrawsThroughOneFramebufferAndKeepsOnlyATexture) {
     const RenderCard drawn = card("fire_imp", Rarity::Rare);
-    create_card_texture(backend(), drawn);
-    EXPECT_FALSE(backend().card_target.has_value());
-    EXPECT_EQ(backend().card_textures.at(card_face_key(drawn)).id, target.texture.id);
-    EXPECT_TRUE(glIsTexture(target.texture.id));
-    EXPECT_FALSE(gl_is("glIsFramebuffer", target.id)) << "the framebuffer is freed";
-    EXPECT_FALSE(gl_is("glIsRenderbuffer", target.depth.id)) << "the depth buffer is freed";
+    backend().card_textures.clear();
+    compose_card_face(backend(), drawn, false);
+    EXPECT_EQ(backend().card_textures.bytes(), kFaceBytes);
+    const unsigned framebuffer = backend().face_framebuffer;
+    ASSERT_TRUE(gl_is("glIsFramebuffer", framebuffer));
+    const CardFace first = *backend().card_textures.find(card_face_key(drawn));
+    EXPECT_FALSE(first.mipmapped);
 
-    // Composing the same key again unloads the face it replaces.
-    const std::uint64_t size = backend().tex_cache_size;
-    create_card_texture(backend(), drawn);
-    EXPECT_FALSE(glIsTexture(target.texture.id));
-    EXPECT_TRUE(glIsTexture(backend().card_textures.at(card_face_key(drawn)).id));
-    EXPECT_EQ(backend().tex_cache_size, size);
+    // Composing the same key again unloads the face it replaces; the framebuffer stays.
+    const std::uint64_t bytes = backend().card_textures.bytes();
+    compose_card_face(backend(), drawn, false);
+    EXPECT_EQ(backend().face_framebuffer, framebuffer);
+    EXPECT_FALSE(glIsTexture(first.texture.id));
+    EXPECT_TRUE(glIsTexture(backend().card_textures.find(card_face_key(drawn))->texture.id));
+    EXPECT_EQ(backend().card_textures.bytes(), bytes);
+
+    // The mipmap chain comes to the same texture, and its bytes with it.
+    const unsigned id = backend().card_textures.find(card_face_key(drawn))->texture.id;
+    add_face_mipmaps(backend(), drawn);
+    const CardFace* chained = backend().card_textures.find(card_face_key(drawn));
+    EXPECT_TRUE(chained->mipmapped);
+    EXPECT_EQ(chained->texture.id, id);
+    EXPECT_EQ(chained->texture.mipmaps, 9);
+    EXPECT_EQ(backend().card_textures.bytes(), bytes - kFaceBytes + kMipmappedFaceBytes);
+}
+
+// How many pixels differ by more than tolerance in a channel.
+int differing(const Pixels& a, const Pixels& b, int tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i)
+        n += same_rgb(a.data[i], b.data[i], tolerance) ? 0 : 1;
+    return n;
+}
+
+TEST_F(CardFaceTest, TheCacheEvictsTheLeastRecentlyDrawnAndRedrawsAnEvictedFaceTheSame) {
+    FaceCache& faces = backend().card_textures;
+    faces.clear();
+    const std::uint64_t budget = faces.budget();
+    faces.set_budget(2 * kFaceBytes);  // two faces drawn at scale 1
+    RenderCard a = card("fire_imp", Rarity::Normal);
+    RenderCard b = card("ice_imp", Rarity::Normal);
+    RenderCard c = card("fire_imp", Rarity::Legendary);
+    b.show_kinds = true;
+    b.card.kinds = {CardKind::Orc};
+    // Each draw a frame of its own, with the time to compose.
+    const auto draw = [&](const RenderCard& shown) {
+        faces.begin_frame();
+        render_card(backend(), shown);  // outside the test's target
+    };
+    draw(a);
+    draw(b);
+    const Pixels b_first = on_page([&] { render_card(backend(), b); });
+    const unsigned b_texture = faces.find(card_face_key(b))->texture.id;
+
+    draw(a);  // a is now the most recently drawn, b the least
+    draw(c);
+    EXPECT_TRUE(faces.contains(card_face_key(a)));
+    EXPECT_TRUE(faces.contains(card_face_key(c)));
+    EXPECT_FALSE(faces.contains(card_face_key(b))) << "the least recently drawn goes";
+    EXPECT_FALSE(glIsTexture(b_texture)) << "and is unloaded";
+    EXPECT_EQ(faces.bytes(), 2 * kFaceBytes);
+
+    draw(b);  // composed again; a is now the least recently drawn
+    EXPECT_FALSE(faces.contains(card_face_key(a)));
+    const Pixels b_again = on_page([&] { render_card(backend(), b); });
+    EXPECT_EQ(differing(b_first, b_again, 0), 0) << "an evicted face comes back the same";
+    EXPECT_TRUE(same_rgb(b_again.at(400 - 128 + 24, 300 - 196 + 192), kOrc));
+    faces.set_budget(budget);
+}
+
+TEST_F(CardFaceTest, AFaceNotComposedYetIsDrawnWithTheSamePixels) {
+    struct Case {
+        const char* name;
+        Rarity rarity;
+        bool kinds_and_effect;
+        bool faded;
+        float scale;
+        int tolerance;  // channel difference allowed
+        int pixels;     // pixels allowed past it
+    };
+    // At scale 1 the composed face is drawn texel for texel: the same pixels but where an
+    // edge falls exactly on a pixel's centre (the kind boxes' lower corners), which the
+    // face, stored upside down, rasterises on the other side. Smaller, the composed face
+    // is read from its mipmap chain and the direct drawing is not filtered: the same
+    // picture, its edges sharper (the frame and the text, about 5% of the card's pixels).
+    const Case cases[] = {
+        {"plain", Rarity::Normal, false, false, 1.0f, 2, 0},
+        {"kinds and effect", Rarity::Epic, true, false, 1.0f, 2, 4},
+        {"faded", Rarity::Rare, true, true, 1.0f, 2, 4},
+        {"half size", Rarity::Legendary, true, false, 0.5f, 24, 2000},
+    };
+    FaceCache& faces = backend().card_textures;
+    for (const Case& c : cases) {
+        faces.clear();
+        RenderCard drawn = card("fire_imp", c.rarity);
+        drawn.name = "Fire imp";
+        drawn.scale = c.scale;
+        drawn.faded = c.faded;
+        drawn.shadow = true;
+        if (c.kinds_and_effect) {
+            drawn.show_kinds = true;
+            drawn.card.kinds = {CardKind::Demon, CardKind::Human};
+            drawn.card.effect = CardEffect{card_effect::DrawCardsFromDeck{2}};
+            drawn.card.trigger = EffectTrigger::OnPlay;
+        }
+        faces.frame_budget = std::chrono::nanoseconds{0};  // this frame composes nothing
+        const Pixels direct = on_page([&] { render_card(backend(), drawn); });
+        ASSERT_FALSE(faces.contains(card_face_key(drawn))) << c.name;
+        faces.frame_budget = kFaceFrameBudget;
+        faces.begin_frame();
+        render_card(backend(), drawn);  // composed outside the test's target
+        ASSERT_TRUE(faces.contains(card_face_key(drawn))) << c.name;
+        const Pixels composed = on_page([&] { render_card(backend(), drawn); });
+
+        EXPECT_LE(differing(direct, composed, c.tolerance), c.pixels) << c.name;
+        if (c.scale >= 1.0f) {
+            // Composed without its mipmap chain, as a face at full size is: the pixels of
+            // one composed with it.
+            ASSERT_FALSE(faces.find(card_face_key(drawn))->mipmapped) << c.name;
+            create_card_texture(backend(), drawn);
+            const Pixels chained = on_page([&] { render_card(backend(), drawn); });
+            EXPECT_EQ(differing(composed, chained, 0), 0) << c.name;
+        }
+        EXPECT_GT(differing(direct, on_page([] {}), 0), 10000) << c.name << ": a card is drawn";
+    }
 }
 
 TEST(CardNumbers, BoxesAndTypefacesFollowScaleAndBonus) {

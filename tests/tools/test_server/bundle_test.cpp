@@ -90,5 +90,26 @@ TEST(Catalogue, CoversWhatTheScreensDistinguish) {
     EXPECT_GT(c.inventory.items.count("sulfur"), 0u);
 }
 
+TEST(Catalogue, ALargeOneAddsListedNamedCardsOfTwoKindsAfterTheDefaultWorld) {
+    const Catalogue world = default_catalogue();
+    const Catalogue large = large_catalogue(1000);
+    ASSERT_EQ(large.cards.size(), world.cards.size() + 1000);
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < large.cards.size(); ++i) {
+        const Card& card = large.cards[i];
+        EXPECT_TRUE(ids.insert(card.id).second) << "repeated id " << card.id;
+        if (i < world.cards.size()) {
+            EXPECT_EQ(card, world.cards[i]) << "the default world comes first, unchanged";
+            continue;
+        }
+        EXPECT_TRUE(card.is_listed) << card.id;
+        EXPECT_TRUE(card.name.has_value() && !card.name->empty()) << card.id;
+        EXPECT_EQ(card.kinds.size(), 2u) << card.id;
+        EXPECT_FALSE(card.kinds.contains(CardKind::Hero) || card.kinds.contains(CardKind::Special))
+            << card.id;
+    }
+    EXPECT_EQ(large.inventory, world.inventory);
+}
+
 }  // namespace
 }  // namespace quillfen::test_server

@@ -91,6 +91,9 @@ TEST(TestServerProgram, RefusesBadArgumentsScenariosAndAddresses) {
     } cases[] = {
         {{"--port", "70000"}, 2},
         {{"--bogus"}, 2},
+        {{"--catalogue-cards", "-1"}, 2},
+        {{"--catalogue-cards", "many"}, 2},
+        {{"--catalogue-cards", "100001"}, 2},
         {{"--scenario", bad.string()}, 2},
         {{"--scenario", "/nonexistent/scenario.json"}, 2},
         {{"--addr", "192.168.1.1", "--port", "0"}, 1},

@@ -124,7 +124,7 @@ void App::render() {
     backend.shade = 1.0f;
 
     if (debug_window) {
-        const DebugFigures figures{backend.screen_size, backend.tex_cache_size, backend.gui_layer,
+        const DebugFigures figures{backend.screen_size, backend.card_textures.bytes(), backend.gui_layer,
                                    static_cast<float>(GetFPS()), link->ping};
         render_debug_overlay(backend, debug_overlay_lines(figures, get_state()));
     }

@@ -1,7 +1,8 @@
 #include "core/files/assets_bundle.hpp"
 
-#include <array>  // the four rarities
-#include <span>   // PNG bytes
+#include <array>   // the four rarities
+#include <chrono>  // the load's composition time
+#include <span>    // PNG bytes
 
 #include <raylib.h>  // audio, unloading
 
@@ -18,6 +19,8 @@ constexpr std::string_view kTarget = "client::renderer";
 // Volume of the whole client, set once when the audio device opens.
 constexpr float kMasterVolume = 0.3f;
 constexpr std::array<Rarity, 4> kRarities{Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+// Time the bundle's frame spends composing faces: about one frame at 60 Hz.
+constexpr std::chrono::milliseconds kLoadFaceBudget{16};
 
 void open_audio(RlBackend& backend) {
     if (backend.audio_ready)
@@ -27,17 +30,22 @@ void open_audio(RlBackend& backend) {
     backend.audio_ready = true;
 }
 
-// Composes the four faces of every catalogue card now rather than on first draw.
+// Composes catalogue faces now rather than on first draw, as many as the load's time
+// allows: every card's Normal face first, then the other rarities, in the catalogue's
+// order. The rest are composed when first drawn, within each frame's composition time.
 void compose_card_faces(const ConcurrentMap<std::string, Card>& catalogue, RlBackend& backend) {
-    catalogue.for_each([&](const std::string&, const Card& card) {
-        RenderCard face{Id{"dummy"}, card};
-        face.scale = 0.5f;
-        face.shadow = true;
-        for (const Rarity rarity : kRarities) {
+    const auto until = std::chrono::steady_clock::now() + kLoadFaceBudget;
+    for (const Rarity rarity : kRarities) {
+        catalogue.for_each([&](const std::string&, const Card& card) {
+            if (std::chrono::steady_clock::now() >= until)
+                return;
+            RenderCard face{Id{"dummy"}, card};
+            face.scale = 0.5f;
+            face.shadow = true;
             face.card.rarity = rarity;
             create_card_texture(backend, face);
-        }
-    });
+        });
+    }
 }
 
 }  // namespace
@@ -49,10 +57,7 @@ void unload_bundle_resources(RlBackend& backend) {
     for (auto& [name, sound] : backend.sounds)
         UnloadSound(sound);
     backend.sounds.clear();
-    for (auto& [key, texture] : backend.card_textures)
-        UnloadTexture(texture);
     backend.card_textures.clear();
-    backend.tex_cache_size = 0;
 }
 
 void install_bundle(RlBackend& backend, const AssetsFile& bundle) {

@@ -1,8 +1,9 @@
 // assets_bundle: puts the cached assets bundle ("ass.bin") into the graphics backend: the
-// translations, the textures and the sounds, the built-in images again, and every
-// catalogue card's face in all four rarities. The bundle is loaded again after every init
-// response (every reconnect); what a reload replaces (textures, sounds, card faces) is
-// unloaded from the graphics library first, so nothing leaks.
+// translations, the textures and the sounds, the built-in images again, and as many
+// catalogue card faces as a frame's time allows (the others are composed when drawn). The
+// bundle is loaded again after every init response (every reconnect); what a reload
+// replaces (textures, sounds, card faces) is unloaded from the graphics library first, so
+// nothing leaks.
 // Depends on: core/files/assets_cache (the file), model/assets_file, model/card,
 //             lib/concurrent_map (the catalogue), toolkit/rl_backend, toolkit/card_face.
 #pragma once
@@ -22,7 +23,7 @@ struct RlBackend;
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Unloads and empties the backend's textures, sounds and card faces (tex_cache_size 0).
+// Unloads and empties the backend's textures, sounds and card faces.
 void unload_bundle_resources(RlBackend& backend);
 
 // Replaces the backend's translations, textures and sounds with the bundle's and loads the
@@ -30,8 +31,8 @@ void unload_bundle_resources(RlBackend& backend);
 void install_bundle(RlBackend& backend, const AssetsFile& bundle);
 
 // Opens the audio device the first time, reads the cached bundle at paths (an unreadable
-// or undecodable file ends the process, see assets_cache), installs it and composes every
-// catalogue card's faces.
+// or undecodable file ends the process, see assets_cache), installs it and composes the
+// catalogue's faces for about one frame's time: Normal faces first, in catalogue order.
 void load_assets_bundle(const AssetsCachePaths& paths, const ConcurrentMap<std::string, Card>& catalogue,
                         RlBackend& backend);
 

@@ -1,7 +1,10 @@
 // gallery_layout: where the gallery page puts everything for a screen width and a scroll
 // offset: the tier headings, the card centres and their row breaks, each card's rarity
-// chips and recipe square, the page foot, and how tall the page must be to hold it all.
-// Plain computation, shared by the scene and by whatever drives it (tests included).
+// chips and recipe square, the page foot, and how tall the page must be to hold it all;
+// and which cards of a tier stand in a band of the page (the view), so that a page of
+// any length is drawn by what it shows. A tier is held as its counts, its cards' places
+// computed on demand. Plain computation, shared by the scene and by whatever drives it
+// (tests included).
 // Depends on: toolkit/point, toolkit/rect.
 #pragma once
 
@@ -49,11 +52,21 @@ struct GalleryCardSpot {
     Rect recipe;
 };
 
-// One tier: the heading's top-left, its cards in list order, its number of rows.
+// How far beyond its face a card may draw: its jitter and its shadow.
+inline constexpr float kGalleryCardReach = 16.0f;
+
+// One tier: the heading's top-left, its number of cards, of cards a row and of rows.
 struct GalleryTierSpot {
     Point heading;
-    std::vector<GalleryCardSpot> cards;
+    std::size_t count = 0;
+    std::size_t per_row = 1;
     std::size_t rows = 0;
+};
+
+// The cards [first, last) of a tier, in list order.
+struct GalleryRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
 };
 
 struct GalleryLayout {
@@ -72,6 +85,13 @@ struct GalleryLayout {
 // scroll offset origin; foot_text_height is the wrapped description's height.
 GalleryLayout gallery_layout(const std::vector<std::size_t>& tier_counts, float w, Point origin,
                              float foot_text_height);
+
+// The place of card i of the tier.
+GalleryCardSpot gallery_card_spot(const GalleryTierSpot& tier, std::size_t i);
+
+// The cards of the tier whose chips, face, jitter or shadow reach into the band of the
+// page from y top to y bottom.
+GalleryRange gallery_cards_within(const GalleryTierSpot& tier, float top, float bottom);
 
 // True when p lies in r, borders included.
 bool gallery_hit(Rect r, Point p);

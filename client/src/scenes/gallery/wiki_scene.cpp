@@ -147,8 +147,10 @@ void WikiScene::render() {
         const GalleryTierSpot& spot = layout.tiers[t++];
         backend.render_text(kHeadingFont, heading_text(backend, tier, entries.size()), kInk, spot.heading.x,
                             spot.heading.y);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            draw_entry(backend, entries[i], spot.cards[i], live, mouse);
+        // Only the cards in the view are advanced, composed and drawn.
+        const GalleryRange shown = gallery_cards_within(spot, view.y, view.y + view.height);
+        for (std::size_t i = shown.first; i < shown.last; ++i)
+            draw_entry(backend, entries[i], gallery_card_spot(spot, i), live, mouse);
     }
 
     // The veil reaches the end of the page, however long the page is.

@@ -1,6 +1,7 @@
 // wiki_scene: the card gallery: every listed catalogue card by tier on one long scrolling
 // page, each shown at the rarity its chips chose, with a recipe square for craftable cards
-// (hovering it shows the card's tooltip). The back button and Escape return to the main
+// (hovering it shows the card's tooltip). Only the cards in the view are advanced,
+// composed and drawn, however long the page. The back button and Escape return to the main
 // menu. The gallery is built once, on the first frame the catalogue is known; it sends
 // nothing. Main thread only: App drives update and render.
 // Depends on: core/scene, services/service_container, lib/guarded,

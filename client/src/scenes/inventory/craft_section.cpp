@@ -22,6 +22,22 @@ constexpr const char* kPenaltyCard = "Penalty";
 constexpr Rect kCraftWindowSize{-300.0f, -350.0f, 600.0f, 700.0f};  // about the screen's centre
 constexpr Color kVeil{0, 0, 0, 230};
 constexpr float kTooltipOffset = 64.0f;
+// How far a grid card's shadow reaches beyond its face.
+constexpr float kShadowReach = 10.0f;
+
+// The part of the screen the grid can show: the innermost clip, else the screen.
+Rect visible_area(const RlBackend& backend) {
+    if (const Rect* clip = backend.current_clip())
+        return *clip;
+    return Rect{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y};
+}
+
+// True when the card at pos, with its shadow, reaches into the area.
+bool reaches_into(Point pos, float scale, Rect area) {
+    const Rect face = card_rect(pos, scale);
+    return face.x < area.x + area.width && face.x + face.width + kShadowReach > area.x &&
+           face.y < area.y + area.height && face.y + face.height + kShadowReach > area.y;
+}
 
 // The recipe's tiles with a spacer after each; an item the server never listed is left out.
 std::vector<GuiEntity> recipe_row(const App& app, const Recipe& recipe, std::uint32_t layer) {
@@ -95,7 +111,11 @@ float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll
     const CraftGridLayout layout = craft_grid_layout(cards->size(), scroll, backend.screen_size.x);
     const Vector2 m = GetMousePosition();
     const Point mouse{m.x, m.y};
+    const Rect area = visible_area(backend);
     for (std::size_t i = 0; i < cards->size(); ++i) {
+        // Only the cards in view are hovered, composed and drawn.
+        if (!reaches_into(layout.centres[i], kCraftCardScale, area))
+            continue;
         RenderCard& card = (*cards)[i];
         const bool craftable = is_craftable(card.card, items);
         card.faded = !craftable;

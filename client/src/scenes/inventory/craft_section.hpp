@@ -41,7 +41,8 @@ bool is_craftable(const Card& card, const CraftItemCollection& items);
 std::vector<RenderCard> build_craft_list(const ConcurrentMap<std::string, Card>& catalogue);
 
 // Builds the grid once, then lays out, hovers and draws it at page offset scroll for
-// the player's items; a click on a craftable card opens its window. Returns acc.
+// the player's items, only the cards within the clip (or the screen); a click on a
+// craftable card opens its window. Returns acc.
 float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll,
                         Guarded<std::vector<RenderCard>>& list, Guarded<std::optional<Card>>& craft_card);
 

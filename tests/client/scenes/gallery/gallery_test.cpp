@@ -49,18 +49,18 @@ TEST(GalleryLayout, RowsBreakAtTheScreenEdgeAndHeadingsFollowTheirRows) {
     ASSERT_EQ(page.tiers.size(), 2u);
     const GalleryTierSpot& first = page.tiers[0];
     EXPECT_EQ(first.heading, (Point{64.0f, 28.0f}));
-    ASSERT_EQ(first.cards.size(), 10u);
+    ASSERT_EQ(first.count, 10u);
     EXPECT_EQ(first.rows, 3u) << "four cards a row at 1336 pixels";
     const float xs[] = {192, 464, 736, 1008, 192};
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(first.cards[i].centre.x, xs[i]) << i;
-    EXPECT_EQ(first.cards[0].centre.y, 28.0f + 324.0f);
-    EXPECT_EQ(first.cards[4].centre.y, 28.0f + 324.0f + 456.0f);
+        EXPECT_EQ(gallery_card_spot(first, i).centre.x, xs[i]) << i;
+    EXPECT_EQ(gallery_card_spot(first, 0).centre.y, 28.0f + 324.0f);
+    EXPECT_EQ(gallery_card_spot(first, 4).centre.y, 28.0f + 324.0f + 456.0f);
     EXPECT_EQ(page.tiers[1].heading.y, 28.0f + 192.0f + 3 * 456.0f);
     EXPECT_EQ(page.tiers[1].rows, 1u);
     EXPECT_EQ(page.foot_y, page.tiers[1].heading.y + 192.0f + 456.0f);
 
-    const GalleryCardSpot& spot = first.cards[1];
+    const GalleryCardSpot spot = gallery_card_spot(first, 1);
     EXPECT_EQ(spot.chips[0], (Rect{464 - 64, spot.centre.y - 228, 32, 32}));
     EXPECT_EQ(spot.chips[3], (Rect{464 + 32, spot.centre.y - 228, 32, 32}));
     EXPECT_EQ(spot.recipe, (Rect{464 + 64, spot.centre.y - 228, 32, 32}));
@@ -79,6 +79,37 @@ TEST(GalleryLayout, ALargeCataloguePageGrowsToHoldItsFoot) {
         gallery_layout({200}, 1336.0f, Point{0.0f, -page.page_height + 900.0f}, 90.0f);
     EXPECT_EQ(scrolled.page_height, page.page_height);
     EXPECT_LT(scrolled.foot_y + 64.0f + 90.0f, 900.0f);
+}
+
+TEST(GalleryLayout, TheCardsWithinABandAreTheRowsReachingIntoIt) {
+    // Four cards a row; the first row's centre at 28 + 324 = 352, rows 456 apart. A row
+    // reaches from 228 + 16 above its centre (the chips) to 196 + 16 below it (the shadow).
+    const GalleryTierSpot tier = gallery_layout({10}, 1336.0f, Point{0.0f, -100.0f}, 40.0f).tiers[0];
+    struct Case {
+        float top, bottom;
+        std::size_t first, last;
+    };
+    const Case cases[] = {
+        {0, 900, 0, 8},                         // rows 0 and 1
+        {-500, 352 - 244 - 1, 0, 0},            // above the first row's chips
+        {-500, 352 - 244, 0, 4},                // touching them
+        {352 + 212, 2000, 0, 10},               // the first row's shadow ends there
+        {352 + 212 + 1, 2000, 4, 10},           // past it
+        {352 + 212 - 1, 352 + 212 + 10, 0, 8},  // both rows reach into the band
+        {352 + 2 * 456 + 212 + 1, 9000, 0, 0},  // below the last row
+    };
+    for (const Case& c : cases) {
+        const GalleryRange r = gallery_cards_within(tier, c.top, c.bottom);
+        EXPECT_EQ(r.last - r.first, c.last - c.first) << c.top << ".." << c.bottom;
+        if (c.last > c.first) {
+            EXPECT_EQ(r.first, c.first) << c.top << ".." << c.bottom;
+        }
+    }
+    // Ten thousand cards: a screen's band holds two rows wherever it lies.
+    const GalleryTierSpot large = gallery_layout({10000}, 1336.0f, Point{}, 40.0f).tiers[0];
+    const GalleryRange deep = gallery_cards_within(large, 500000.0f, 500900.0f);
+    EXPECT_LE(deep.last - deep.first, 12u);
+    EXPECT_GT(deep.first, 4000u);
 }
 
 }  // namespace
