@@ -289,6 +289,12 @@ TEST(LocalInventory, MovingADeckCardBackToTheCollection) {
     h.app->alter_inventory(moved, *h.network);
     EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u);
     EXPECT_EQ(h.sent(), std::vector<Packet>{});
+
+    // Offline, the server cannot hear of it: the card stays where the server has it.
+    h.go_offline();
+    EXPECT_FALSE(h.app->alter_inventory(h.app->inventory.snapshot()->deck.list.front(), *h.network));
+    EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u);
+    EXPECT_TRUE(h.app->inventory.snapshot()->cards.map.empty());
 }
 
 TEST(LocalInventory, CraftItemsAreLookedUpByTheirId) {

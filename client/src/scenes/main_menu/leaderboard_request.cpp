@@ -3,10 +3,10 @@
 #include "core/outbox.hpp"
 #include "messages/packet.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 void request_leaderboard(ServiceContainer& services) {
     services.get<Outbox>()->send(packet::LeaderBoardRequest{});
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

@@ -5,7 +5,7 @@
 
 #include "services/service_container.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 //----------------------------------------------------------------------------------
 // Module Functions
@@ -14,4 +14,4 @@ namespace quillfen {
 // Sends LeaderBoardRequest through the registry's Outbox (dropped while offline).
 void request_leaderboard(ServiceContainer& services);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

@@ -12,6 +12,8 @@
 
 namespace quillfen {
 
+using namespace options;
+
 namespace {
 
 constexpr float kBackRowHeight = 70.0f;
