@@ -101,6 +101,26 @@ TEST_F(GuiInput, ButtonFirstDrawnInAModalBodyReactsOnTheSceneLater) {
     EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))).layer, 0u);
 }
 
+// Elements that are no longer drawn leave the layer map: a screen of ever new labels (a
+// market page after page) does not grow it.
+TEST_F(GuiInput, TheLayerMapKeepsOnlyWhatTheLastFrameDrew) {
+    backend().entity_layers.clear();
+    const auto labels = [&](int from) {
+        for (int i = from; i < from + 500; ++i)
+            backend().gui_render_entity(RlBackend::gui_text(0, 24, "lot " + std::to_string(i), WHITE, 0.0f),
+                                        false, false, 10, 100, 50);
+    };
+    frame([&] { labels(0); });
+    EXPECT_EQ(backend().entity_layers.size(), 500u);
+    frame([&] { labels(500); });
+    EXPECT_EQ(backend().entity_layers.size(), 1000u) << "the last frame's are still known";
+    frame([&] { labels(1000); });
+    EXPECT_EQ(backend().entity_layers.size(), 1000u);
+    frame([] {});
+    frame([] {});
+    EXPECT_TRUE(backend().entity_layers.empty());
+}
+
 // Two modal windows: only the later one's body reacts.
 TEST_F(GuiInput, OnlyTheTopModalBodyReacts) {
     open_modal("market_confirm");

@@ -11,7 +11,7 @@ namespace quillfen::main_menu {
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Sends LeaderBoardRequest through the registry's Outbox (dropped while offline).
+// Sends LeaderBoardRequest through the registry's Outbox; offline, a notice says it was not sent.
 void request_leaderboard(ServiceContainer& services);
 
 }  // namespace quillfen::main_menu

@@ -145,6 +145,21 @@ TEST_F(InventorySceneTest, TypingIntoTheFilterMovesNothingAndFiltersOnTheFrameOf
     EXPECT_EQ(rl().text_inputs.at(kCardFilterId).text, "drac");
 }
 
+// The market's search, typed into and then left with "back", no longer holds the keyboard
+// once it is not drawn: key C works on the inventory's rows again.
+TEST_F(InventorySceneTest, AnInputOfAScreenLeftBehindNoLongerTakesKeyC) {
+    const Rect search{400.0f, 500.0f, 400.0f, 32.0f};
+    click(search.x + 10.0f, search.y + 10.0f,
+          [&] { return rl().gui_render_text_input("market_filter", search, std::string("Search")); });
+    ASSERT_TRUE(rl().text_inputs.at("market_filter").focused);
+    draw();
+    test::move_mouse(row(1).x, row(1).y);
+    draw();
+    tap_key(KEY_C);
+    EXPECT_EQ(deck_size(), 3u);
+    EXPECT_EQ(h.sent(), (std::vector<Packet>{packet::RequestInventoryCardToDeck{"orc", Rarity::Normal}}));
+}
+
 TEST_F(InventorySceneTest, ACollectionCardDroppedOnTheDeckMovesThereAndADeckCardBack) {
     draw();
     drag_first_row_to_deck();
