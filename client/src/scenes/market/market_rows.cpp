@@ -13,13 +13,24 @@ namespace quillfen::market {
 
 namespace {
 
-constexpr Color kStarButton{26, 84, 171, 255};
+constexpr Color kBuyBlue{26, 84, 171, 255};
+constexpr Color kPriceInk{192, 129, 55, 255};
 
 bool continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
 
 }  // namespace
+
+std::vector<GuiEntity> market_price_cell(std::uint32_t layer, std::string price) {
+    return {
+        RlBackend::gui_small_button(layer, "$", kBuyBlue),
+        GuiEntity{GuiEntity::Spacer{8.0f}},
+        GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
+        GuiEntity{GuiEntity::Spacer{8.0f}},
+        RlBackend::gui_text(layer, 24, std::move(price), kPriceInk, 0.0f),
+    };
+}
 
 std::string fit_text(std::string_view text, float width, const TextMeasure& measure) {
     if (measure(text) <= width)
@@ -84,15 +95,10 @@ void refresh_market_page(MarketPage& page, std::uint64_t received, const std::ve
     const TextMeasure title_measure = [&](std::string_view text) {
         return backend.get_text_size(text, kMarketTitleFont).x;
     };
-    const std::vector<GuiEntity> lead{
-        RlBackend::gui_small_button(0, "$", kStarButton),
-        GuiEntity{GuiEntity::Spacer{8.0f}},
-        GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
-        GuiEntity{GuiEntity::Spacer{8.0f}},
-    };
+    const std::vector<GuiEntity> cell = market_price_cell(0, {});
     float price_lead = 0.0f;
-    for (const GuiEntity& entity : lead)
-        price_lead += backend.gui_render_entity(entity, false, true, 0.0f, 0.0f, kMarketRowHeight).advance;
+    for (std::size_t i = 0; i < kPriceCellLead; ++i)
+        price_lead += backend.gui_render_entity(cell[i], false, true, 0.0f, 0.0f, kMarketRowHeight).advance;
 
     page.rows.clear();
     page.rows.reserve(lots.size());

@@ -22,6 +22,7 @@
 #include "model/craft_item.hpp"
 #include "model/market_lot.hpp"
 #include "scenes/market/market_layout.hpp"
+#include "toolkit/gui_entity.hpp"
 
 namespace quillfen {
 
@@ -75,6 +76,11 @@ struct MarketPage {
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
+
+// The price cell's elements: "$" (the buy button), a spacer, the coin, a spacer and the
+// price text; the first four are the lead the price text is cut after.
+std::vector<GuiEntity> market_price_cell(std::uint32_t layer, std::string price);
+inline constexpr std::size_t kPriceCellLead = 4;
 
 // The text itself when it fits width, else its longest beginning (cut between UTF-8
 // characters) followed by kCutMark that does; empty when not even the mark fits.

@@ -33,8 +33,6 @@ namespace {
 constexpr Color kOutline{57, 57, 66, 255};
 constexpr Color kListBackground{240, 232, 210, 255};
 constexpr Color kRowHighlight{26, 84, 171, 25};
-constexpr Color kBuyBlue{26, 84, 171, 255};
-constexpr Color kPriceInk{192, 129, 55, 255};
 constexpr Color kNextGreen{14, 150, 34, 255};
 constexpr Color kBackYellow{235, 213, 16, 255};
 constexpr Color kDropHighlight{179, 59, 157, 100};
@@ -236,14 +234,9 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
             fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, kRowHighlight);
         }
 
-        const std::vector<GuiEntity> price_cell{
-            RlBackend::gui_small_button(layer, "$", kBuyBlue),
-            GuiEntity{GuiEntity::Spacer{8.0f}},
-            GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
-            GuiEntity{GuiEntity::Spacer{8.0f}},
-            RlBackend::gui_text(layer, 24, row.price, kPriceInk, 0.0f),
-        };
-        if (backend.gui_render_entities(price_cell, false, layout.column_x[0], y, kMarketRowHeight)[0]
+        if (backend
+                .gui_render_entities(market_price_cell(layer, row.price), false, layout.column_x[0], y,
+                                     kMarketRowHeight)[0]
                 .result.clicked()) {
             pending_buy.assign(lot);
             open_buy_window(backend);
