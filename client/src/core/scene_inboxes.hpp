@@ -7,12 +7,13 @@
 //             model/market_error, toolkit/render_card (the card being upgraded).
 #pragma once
 
-#include <cstddef>   // the queue's limit
-#include <cstdint>   // the upgrade amount
-#include <deque>     // the match queue
-#include <optional>  // the market error, the upgrade card
+#include <atomic>       // the page count
+#include <cstddef>      // the queue's limit
+#include <cstdint>      // the upgrade amount
+#include <deque>        // the match queue
+#include <optional>     // the market error, the upgrade card
 #include <type_traits>  // the match's kinds
-#include <vector>    // the market's lots
+#include <vector>       // the market's lots
 
 #include "lib/guarded.hpp"          // the cells
 #include "messages/packet.hpp"      // match packets
@@ -55,6 +56,9 @@ struct MatchInbox {
 struct MarketInbox {
     // The lots of the current page, in the order received (replaced whole by the connection).
     Guarded<std::vector<MarketLot>> goods;
+    // The pages received so far, counted while goods is held: the scene makes what a page
+    // shows once, when this moves on.
+    std::atomic<std::uint64_t> pages{0};
     // The last market failure, kept until its window is closed.
     Guarded<std::optional<MarketError>> error;
 };

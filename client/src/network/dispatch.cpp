@@ -145,6 +145,9 @@ struct Dispatcher {
             log::warn(kTarget, "InventoryOnAddCard: card \"{}\" is not in the catalogue: skipped", p.card);
             return;
         }
+        if (const auto view = app.inventory.lock();
+            view->has_value() && (*view)->copies() >= kMaxInventoryCopies)
+            return;  // the frame would refuse it (and says so once)
         push_event(app, app_event::CardAdded{.key = p.card, .rarity = p.rarity});
     }
 
@@ -153,7 +156,7 @@ struct Dispatcher {
         if (!view->has_value())
             return;
         (*view)->cards.remove_by_type(p.card, p.rarity);
-        (*view)->regroup_cards();
+        (*view)->cards_changed();
     }
 
     void operator()(const packet::InventoryOnAddItem& p) const {
@@ -211,7 +214,9 @@ struct Dispatcher {
         if (!lots)
             return;
         auto market = network.services->get<MarketInbox>();
-        market->goods.lock()->swap(*lots);
+        auto goods = market->goods.lock();
+        goods->swap(*lots);
+        market->pages.fetch_add(1, std::memory_order_relaxed);
     }
 
     void operator()(const packet::MarketBuyOk&) const { push_sound(app, 1.0f, "gui_buy"); }

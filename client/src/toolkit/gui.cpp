@@ -93,7 +93,7 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
 }
 
 bool RlBackend::gui_on_current_layer(std::uint64_t element_id) {
-    entity_layers[element_id] = gui_depth;
+    entity_layers[element_id] = EntityLayer{gui_depth, gui_frame};
     return gui_depth == gui_layer;
 }
 
@@ -199,7 +199,7 @@ GuiDraw RlBackend::render_checkbox_entity(const GuiEntity::Checkbox& box, const 
     }
     const float bx = box_x(x, box.size.x, reverse);
     const float by = y + r / 2.0f - box.size.y / 2.0f;
-    const bool hovered = inside(bx, by, box.size.x, box.size.y, GetMousePosition());
+    const bool hovered = live && inside(bx, by, box.size.x, box.size.y, GetMousePosition());
     DrawRectangleLinesEx(rl_rect(bx, by, box.size.x, box.size.y), 8.0f,
                          hovered ? box.hover_border : box.border);
     GuiResult result;
@@ -235,12 +235,16 @@ GuiDraw RlBackend::render_slider_entity(const GuiEntity::Slider& slider, const G
                              slider.track_width, slider.bar_height),
                      slider.bar);
     GuiResult result;
-    if (start.dragging) {
+    if (start.dragging && !live) {
+        // A modal window opened during the drag: the drag ends where the knob was.
+        gui_slider_set(slider.id, false, start.value);
+        result = GuiResult{GuiResult::SliderMoved{start.value}};
+    } else if (start.dragging) {
         const float width = slider.track_width > 0.0f ? slider.track_width : 1.0f;
         const float value = gui_slider_set(slider.id, true, (mouse.x - sx) / width);
         result = GuiResult{GuiResult::SliderMoved{value}};
     }
-    if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
+    if (live && IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
         // The drag ends where the knob was shown; that is the value it reports.
         gui_slider_set(slider.id, false, start.value);
         if (start.dragging) {
@@ -248,7 +252,7 @@ GuiDraw RlBackend::render_slider_entity(const GuiEntity::Slider& slider, const G
         }
     }
     const float kx = start.value * slider.track_width + sx - slider.knob_width / 2.0f;
-    const bool on_knob = inside(kx, ty, slider.knob_width, slider.track_height, mouse);
+    const bool on_knob = live && inside(kx, ty, slider.knob_width, slider.track_height, mouse);
     DrawRectangleRec(rl_rect(kx, ty, slider.knob_width, slider.track_height),
                      on_knob ? slider.knob_hover : slider.knob);
     if (on_knob && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {

@@ -133,11 +133,13 @@ struct GuiDraw {
     float advance = 0.0f;
 };
 
-// The per-id state of a text input.
+// The per-id state of a text input. Focus lasts only while the input is drawn every frame
+// on the current GUI layer: gui_begin_frame drops the focus of one a frame did not draw.
 struct TextInputState {
     std::string text;
     std::optional<std::string> hint;  // as given at the first draw
     bool focused = false;
+    std::uint64_t drawn_frame = 0;  // the GUI frame it was last drawn in
 };
 
 // The per-id state of a scroll panel.

@@ -84,8 +84,14 @@ std::string masked_text(std::string_view text) {
 
 GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
                                            const std::optional<std::string>& hint, bool masked) {
-    auto [entry, created] = text_inputs.try_emplace(id, TextInputState{std::string{}, hint, false});
+    auto [entry, created] = text_inputs.try_emplace(id, TextInputState{std::string{}, hint, false, 0});
     TextInputState& state = entry->second;
+    state.drawn_frame = gui_frame;
+    // Behind a modal window the input is inert: it neither takes the keyboard nor keeps it.
+    const bool live = gui_depth == gui_layer;
+    if (!live) {
+        state.focused = false;
+    }
 
     const Vector2 mouse = GetMousePosition();
     const auto held = held_keys.find(KEY_BACKSPACE);
@@ -98,16 +104,18 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
     const bool backspace = IsKeyPressed(KEY_BACKSPACE);
     const bool enter = IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_ENTER);
 
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (live && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         state.focused = rect.contains(mouse.x, mouse.y);
     }
 
-    bool changed = false;
     std::optional<std::string> submitted;
+    bool changed = false;
     if (state.focused) {
         if (paste) {
+            // A paste is an edit like typing: the caller sees the new text as changed.
             if (auto pasted = paste_text(GetClipboardText())) {
                 state.text = std::move(*pasted);
+                changed = true;
             }
         }
         if (clear && !state.text.empty()) {

@@ -85,6 +85,12 @@ struct PendingMipmaps {
     unsigned texture_id = 0;
 };
 
+// Where an element was drawn last: its layer and the GUI frame.
+struct EntityLayer {
+    std::uint32_t layer = 0;
+    std::uint64_t frame = 0;
+};
+
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
 
@@ -133,8 +139,9 @@ struct RlBackend {
     std::unordered_map<std::string, bool> checkboxes;
     std::unordered_map<std::string, TextInputState> text_inputs;
     std::unordered_map<std::string, ScrollPanelState> scroll_panels;
-    // Element id -> the layer of its latest draw.
-    std::unordered_map<std::uint64_t, std::uint32_t> entity_layers;
+    // Element id -> the layer of its latest draw, for the elements drawn in this frame or
+    // the last (gui_begin_frame drops the others).
+    std::unordered_map<std::uint64_t, EntityLayer> entity_layers;
     // The scroll-bar thumb being dragged, if any.
     ScrollThumbDrag scroll_drag;
     // Open windows by id.
@@ -298,6 +305,8 @@ struct RlBackend {
     float gui_slider_set(const std::string& id, bool dragging, float value);
     // Draws a text input and applies this frame's mouse and keys to it; a masked input
     // shows one kMaskCharacter per character typed (its result still carries the text).
+    // Off the current GUI layer (behind a modal window) it takes no click, key or paste and
+    // loses its focus.
     GuiResult gui_render_text_input(const std::string& id, Rect rect, const std::optional<std::string>& hint,
                                     bool masked = false);
     // Draws a scroll panel: the wheel scrolls it unless the mouse is over one of children.
@@ -308,6 +317,9 @@ struct RlBackend {
     // True when the element reacts to the mouse: the place it is drawn in is the current
     // layer. Records the layer in entity_layers.
     bool gui_on_current_layer(std::uint64_t element_id);
+    // True while a text input holds the keyboard (keys then belong to it, not to the
+    // screen's shortcuts); only an input drawn in this frame or the last can.
+    bool gui_text_input_focused() const;
 
     //------------------------------------------------------------------------------
     // Windows (window.cpp)
@@ -330,7 +342,8 @@ struct RlBackend {
     std::uint32_t gui_modal_count() const;
     // True when the window counts towards gui_layer (see gui_modal_count).
     bool gui_window_shown(const AnimatedWindow& window) const;
-    // Starts a frame's drawing: counts the frame and recounts gui_layer.
+    // Starts a frame's drawing: counts the frame, recounts gui_layer, drops the layer
+    // records and the text input focus of what the last frame did not draw.
     void gui_begin_frame();
 
     // Where gui_render_entity draws one element: whether it reacts to the mouse, the layout

@@ -133,6 +133,21 @@ void RlBackend::gui_begin_frame() {
     ++gui_frame;
     gui_drawn_modals = 0;
     gui_layer = gui_modal_count();
+    // Only what the last frame drew is kept: ids of elements that are gone do not pile up,
+    // and an input no longer drawn (its screen or window left) gives the keyboard back.
+    std::erase_if(entity_layers, [&](const auto& entry) { return entry.second.frame + 1 < gui_frame; });
+    for (auto& [id, input] : text_inputs) {
+        if (input.drawn_frame + 1 < gui_frame)
+            input.focused = false;
+    }
+}
+
+bool RlBackend::gui_text_input_focused() const {
+    for (const auto& [id, input] : text_inputs) {
+        if (input.focused)
+            return true;
+    }
+    return false;
 }
 
 WindowDraw RlBackend::gui_render_window(const std::string& id, const std::function<void(Rect)>& body) {

@@ -64,6 +64,9 @@ struct AppHarness {
     // The packets sent since the last call.
     std::vector<Packet> sent() { return pair.received(); }
 
+    // The connection is gone: every send from now on is refused.
+    void go_offline() { network->socket->assign(kNoSocket); }
+
     std::shared_ptr<ServiceContainer> services;
     std::shared_ptr<App> app;
     std::shared_ptr<NetworkManager> network;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_harness.hpp"
+#include "core/app/warn_once.hpp"
 #include "scratch_dir.hpp"
 
 namespace quillfen {
@@ -289,14 +290,46 @@ TEST(LocalInventory, MovingADeckCardBackToTheCollection) {
     h.app->alter_inventory(moved, *h.network);
     EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u);
     EXPECT_EQ(h.sent(), std::vector<Packet>{});
+
+    // Offline, the server cannot hear of it: the card stays where the server has it.
+    h.go_offline();
+    EXPECT_FALSE(h.app->alter_inventory(h.app->inventory.snapshot()->deck.list.front(), *h.network));
+    EXPECT_EQ(h.app->inventory.snapshot()->deck.map.size(), 32u);
+    EXPECT_TRUE(h.app->inventory.snapshot()->cards.map.empty());
 }
 
-TEST(LocalInventory, CraftItemsAreLookedUpByTheirId) {
+// A miss is looked up every frame that shows it: it is reported once per id.
+TEST(LocalInventory, CraftItemsAreLookedUpByTheirIdAndAnUnknownOneIsReportedOnce) {
+    ScratchDir dir;
     AppHarness h;
     const CraftItem sulfur{"sulfur", Tier{2}, {}};
     h.app->craft_items.insert("sulfur", RenderCraftItem{sulfur, 0});
     EXPECT_EQ(h.app->get_item_by("sulfur"), sulfur);
-    EXPECT_EQ(h.app->get_item_by("unknown"), std::nullopt);
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_EQ(h.app->get_item_by("unknown-gem"), std::nullopt);
+        EXPECT_EQ(h.app->get_item_by("unknown-cog"), std::nullopt);
+    }
+    const std::string records = dir.records();
+    for (const char* id : {"unknown-gem", "unknown-cog"}) {
+        const std::string record = std::string("Craft item \"") + id + "\" is not listed";
+        const auto first = records.find(record);
+        ASSERT_NE(first, std::string::npos) << records;
+        EXPECT_EQ(records.find(record, first + 1), std::string::npos) << id << " reported again";
+    }
+}
+
+TEST(WarnOnce, RemembersABoundedNumberOfNames) {
+    ScratchDir dir;
+    WarnOnce once("client::app");
+    for (std::size_t i = 0; i < kWarnOnceLimit; ++i)
+        ASSERT_TRUE(once.first("name-" + std::to_string(i)));
+    EXPECT_FALSE(once.first("name-0"));
+    EXPECT_FALSE(once.first("one-too-many")) << "past the limit, new names are not reported";
+    EXPECT_FALSE(once.first("another"));
+    const std::string records = dir.records();
+    const auto note = records.find("further ones are not reported");
+    ASSERT_NE(note, std::string::npos) << records;
+    EXPECT_EQ(records.find("further ones are not reported", note + 1), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // client sent. Conditions are waited for with generous limits, never fixed sleeps.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -35,6 +36,8 @@
 #include "toolkit/rect.hpp"
 
 namespace quillfen::e2e {
+
+using namespace quillfen::main_menu;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -154,16 +157,24 @@ class Client {
     Client(const ScratchDir& dir, PrivateDisplay& display, const std::string& server,
            const std::vector<std::pair<std::string, std::string>>& env = {},
            const std::vector<std::string>& args = {"pid=tester", "key=tester-key"})
-        : display_(display), bin_(dir / "bin"), work_(dir / "work"), shot_file_(dir / "shot.rgb") {
+        : display_(display),
+          bin_(dir / "bin"),
+          work_(dir / "work"),
+          shot_file_(dir / "shot.rgb"),
+          out_file_(dir / "client_stdout.txt") {
         fs::create_directories(bin_);
         fs::create_directories(work_);
         fs::copy_file(QUILLFEN_CLIENT_PATH, bin_ / "quillfen");
         fs::permissions(bin_ / "quillfen", fs::perms::owner_all);
         std::vector<std::string> argv{(bin_ / "quillfen").string(), "server_addr=" + server};
         argv.insert(argv.end(), args.begin(), args.end());
+        const std::string out = out_file_.string();
         window_ = start_windowed(
             display, process_, argv,
             [&] {
+                // The graphics library writes its own records to standard output.
+                if (const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0)
+                    ::dup2(fd, STDOUT_FILENO);
                 for (const auto& [name, value] : env)
                     ::setenv(name.c_str(), value.c_str(), 1);
                 if (::chdir(work_.c_str()) != 0)
@@ -251,6 +262,8 @@ class Client {
     // The client's process id.
     pid_t pid() const { return process_.pid(); }
     std::string log() const { return file_text(work_ / "log.txt"); }
+    // What the client wrote to its standard output (the graphics library's own records).
+    std::string output() const { return file_text(out_file_); }
 
   private:
     std::string window_id() const { return std::to_string(window_); }
@@ -262,6 +275,7 @@ class Client {
     fs::path bin_;
     fs::path work_;
     fs::path shot_file_;
+    fs::path out_file_;
     Child process_;
     unsigned long window_ = 0;
 };

@@ -17,6 +17,8 @@
 namespace quillfen {
 namespace {
 
+using namespace inventory;
+
 using namespace e2e;
 
 // The main menu's row of the inventory.

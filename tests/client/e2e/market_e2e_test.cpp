@@ -1,10 +1,9 @@
 // The market end to end: the built client against the scripted test server (full pages of
-// 100 lots, short pages of 7, a failed buy), in a full-HD window opened by "cfg", driven
-// with real X input where the market's own layout puts its controls. The packets it sends
-// are read back exactly from the server's record; screenshots show each stage.
+// 100 lots, short pages of 7, a failed buy), in a window of the default size, driven with
+// real X input where the market's own layout puts its controls. The packets it sends are
+// read back exactly from the server's record; screenshots show each stage.
 #include <gtest/gtest.h>
 
-#include "core/files/local_config.hpp"
 #include "e2e_fixture.hpp"
 #include "messages/packet.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
@@ -16,15 +15,16 @@
 namespace quillfen {
 namespace {
 
+using namespace main_menu;
+using namespace market;
+
 using namespace app_state;
 using namespace e2e;
 
 constexpr std::uint64_t kOnline = 42;
 constexpr std::size_t kMarketRow = 1;
-// The window "cfg" opens, on a display large enough to hold the whole market box.
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr Point kScreen{kWidth, kHeight};
+// The window's default size: the whole market must be usable in it.
+constexpr Point kScreen{kWindowWidth, kWindowHeight};
 
 // The server's answers: MarketRequest for page 0 a full page, every later page and every
 // search a short one; every buy fails for want of gold.
@@ -44,26 +44,16 @@ bool green_ish(int r, int g, int b) {
 bool lit(int r, int g, int b) {
     return r + g + b > 150;
 }
-
-// Writes "cfg" into the client's working directory before the client starts.
-struct FullHdConfig {
-    explicit FullHdConfig(const ScratchDir& dir) {
-        fs::create_directories(dir / "work");
-        LocalConfig config;
-        config.window = kScreen;
-        put_file(dir / "work" / "cfg", serialize_local_config(config).value_or(""));
-    }
-};
+// Anything drawn on the list's background (#f0e8d2): a cell's text.
+bool on_list(int r, int g, int b) {
+    return std::abs(r - 240) + std::abs(g - 232) + std::abs(b - 210) > 120;
+}
 
 struct MarketRun {
-    MarketRun()
-        : config(dir),
-          display("1920x1200x24"),
-          server(dir, std::string(kScenario)),
-          client(dir, display, server.address()) {}
+    MarketRun() : server(dir, std::string(kScenario)), client(dir, display, server.address()) {}
 
     bool ready() const { return !display.name().empty() && !server.address().empty() && client.has_window(); }
-    Shot shot() const { return client.shot(kWidth, kHeight); }
+    Shot shot() const { return client.shot(); }
     // How many records are exactly the packet.
     std::size_t sent(const Packet& packet) const { return server.count(wire::to_text(packet)); }
     bool wait_sent(const Packet& packet) const {
@@ -72,7 +62,6 @@ struct MarketRun {
     void keep(const std::string& name) const { client.keep_shot("market_" + name); }
 
     ScratchDir dir;
-    FullHdConfig config;
     PrivateDisplay display;
     TestServer server;
     Client client;
@@ -82,7 +71,13 @@ const MarketLayout kLayout = market_layout(kScreen);
 
 // The "$" button of list row i, where the list shows it unscrolled.
 Rect buy_button(std::size_t row) {
-    return Rect{kMarketLeft + 2.0f, market_row_y(kLayout, 0.0f, row) + 6.0f, 20.0f, 20.0f};
+    return Rect{kLayout.column_x[0] + 2.0f, market_row_y(kLayout, 0.0f, row) + 6.0f, 20.0f, 20.0f};
+}
+
+// The cell of column in list row i, where the list shows it unscrolled.
+Rect cell(std::size_t row, std::size_t column) {
+    return Rect{kLayout.column_x[column], market_row_y(kLayout, 0.0f, row), kLayout.column_w[column],
+                kMarketRowHeight};
 }
 
 // True when the list shows exactly rows lots (as far as the box shows rows).
@@ -174,6 +169,12 @@ TEST(MarketE2e, SearchSortPageBuyAndSellACardAndAnItemStack) {
     ASSERT_TRUE(run.wait_sent(Packet{packet::MarketRequest{MarketFilter{}}})) << run.server.records();
     ASSERT_TRUE(eventually([&] { return shows_rows(run.shot(), kMarketPageSize); }, 15s)) << run.client.log();
     run.keep("full_page");
+    // Every column of a row shows its text inside the window, in its own cell.
+    const Shot page = run.shot();
+    for (std::size_t column = 1; column < kMarketColumnCount; ++column) {
+        EXPECT_GT(page.count(cell(0, column), on_list), 20) << "column " << column;
+        EXPECT_LE(kLayout.column_x[column] + kLayout.column_w[column], kScreen.x) << "column " << column;
+    }
 
     // Each frame's change of the search text goes out (letters typed within one frame are
     // one change); the answer is a short page.
@@ -187,7 +188,7 @@ TEST(MarketE2e, SearchSortPageBuyAndSellACardAndAnItemStack) {
 
     // "Price" sorts ascending on the same page: full again.
     const MarketFilter by_price{0, MarketSort::Price, SortDirection::Asc, std::nullopt};
-    run.client.click(Point{kMarketLeft + 36.0f + 20.0f, kLayout.titles_y + 11.0f});
+    run.client.click(Point{kLayout.column_x[0] + 36.0f + 20.0f, kLayout.titles_y + 11.0f});
     ASSERT_TRUE(run.wait_sent(Packet{packet::MarketRequest{by_price}})) << run.server.records();
     ASSERT_TRUE(eventually([&] { return shows_rows(run.shot(), kMarketPageSize); }, 15s));
 
@@ -214,8 +215,8 @@ TEST(MarketE2e, SearchSortPageBuyAndSellACardAndAnItemStack) {
     ASSERT_TRUE(eventually([&] { return shows_rows(run.shot(), 7); }, 15s)) << "the error window closed";
 
     // The first row of the card panel (groups in key order) dropped on the box, priced, for 12 h.
-    const Rect card_row = card_row_box(Point{100.0f, kLayout.box.y}, 0);
-    const Point drop{kLayout.box.x + 500.0f, kLayout.box.y + 300.0f};
+    const Rect card_row = card_row_box(Point{kLayout.card_panel.x, kLayout.card_panel.y}, 0);
+    const Point drop{kLayout.box.x + kLayout.box.width / 2.0f, kLayout.box.y + 300.0f};
     run.client.drag(Point{card_row.x + 150.0f, card_row.y + 30.0f}, drop);
     sell(run, "sell_card", "250", 1);
     const SellRequestMessage card_sale{MarketEntry{market_entry::Card{"elf_archer", Rarity::Normal}}, 250, 1,
@@ -223,7 +224,7 @@ TEST(MarketE2e, SearchSortPageBuyAndSellACardAndAnItemStack) {
     ASSERT_TRUE(run.wait_sent(Packet{packet::MarketSell{card_sale}})) << run.server.records();
 
     // The first item stack (12 sulfur) dropped likewise, for 6 h; the window starts empty.
-    const Point tile = item_tile_at(Point{470.0f, kLayout.box.y}, 0);
+    const Point tile = item_tile_at(Point{kLayout.item_panel.x, kLayout.item_panel.y}, 0);
     run.client.drag(Point{tile.x + kItemTileSize / 2.0f, tile.y + kItemTileSize / 2.0f}, drop);
     sell(run, "sell_items", "99", 0);
     const SellRequestMessage item_sale{MarketEntry{market_entry::Item{"sulfur"}}, 99, 12, 6};

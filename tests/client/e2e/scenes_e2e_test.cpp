@@ -12,6 +12,9 @@
 namespace quillfen {
 namespace {
 
+using namespace login;
+using namespace options;
+
 using namespace e2e;
 
 constexpr Point kScreen{kWindowWidth, kWindowHeight};
@@ -66,8 +69,19 @@ TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
     EXPECT_TRUE(run.wait_list(MainMenu{})) << "Escape returns to the main menu";
 }
 
+// How many of the graphics library's records say it now waits this long per frame.
+std::size_t frame_targets(const Client& client, std::string_view milliseconds) {
+    const std::string out = client.output();
+    const std::string record = "TIMER: Target time per frame: " + std::string(milliseconds) + " milliseconds";
+    std::size_t n = 0;
+    for (auto at = out.find(record); at != std::string::npos; at = out.find(record, at + 1))
+        ++n;
+    return n;
+}
+
 TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
-    Session run;
+    // The graphics library's own records show the frame-rate cap it applies.
+    Session run(std::nullopt, {{"RL_TRACE", "1"}});
     ASSERT_TRUE(run.ready()) << run.client.log();
     ASSERT_TRUE(run.wait_list(MainMenu{}, 40s)) << run.client.log();
     run.client.press(MainMenu{}, kOptionsRow);
@@ -93,8 +107,18 @@ TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
     EXPECT_TRUE(eventually([&] { return knob_at(run.client.shot(), 0.8f); }, 10s))
         << "the knob follows the drag";
 
+    // The cap's effect: the library stops waiting between frames (a target of 0 ms), and
+    // ticking the box again brings back the 120 frames per second start-up set.
+    ASSERT_EQ(frame_targets(run.client, "8.333"), 1u) << "start-up's cap" << run.client.output();
+    ASSERT_EQ(frame_targets(run.client, "0.000"), 0u);
     run.client.click(option_control_point(rows[1]));
-    EXPECT_TRUE(eventually([&] { return !mark(run.client.shot(), 1); }, 10s)) << "the cap is off";
+    EXPECT_TRUE(eventually([&] { return frame_targets(run.client, "0.000") == 1; }, 10s))
+        << "the cap is off" << run.client.output();
+    EXPECT_TRUE(eventually([&] { return !mark(run.client.shot(), 1); }, 10s));
+    run.client.click(option_control_point(rows[1]));
+    EXPECT_TRUE(eventually([&] { return frame_targets(run.client, "8.333") == 2; }, 10s))
+        << "the cap is back" << run.client.output();
+    EXPECT_EQ(frame_targets(run.client, "0.000"), 1u);
 
     // The debug overlay's tinted panel brightens the top-left corner.
     const Rect corner{500, 80, 90, 40};

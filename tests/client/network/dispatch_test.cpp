@@ -252,6 +252,8 @@ const std::vector<Case>& cases() {
          [](ClientServices& s) {
              EXPECT_EQ(knights(s), 2u);
              const auto view = s.app->inventory.lock();
+             EXPECT_TRUE((*view)->groups_stale) << "the card panel regroups once per frame";
+             (*view)->refresh_groups();
              ASSERT_EQ((*view)->grouped_cards.size(), 1u);
              EXPECT_EQ((*view)->grouped_cards[0].count, 2u);
          }},

@@ -88,7 +88,7 @@ TEST_F(GuiInput, ButtonFirstDrawnInAModalBodyReactsOnTheSceneLater) {
         return draw;
     });
     EXPECT_TRUE(in_body.result.clicked()) << "the modal body is the current layer";
-    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 1u);
+    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))).layer, 1u);
 
     // Drawn on the scene while the window is open: dead.
     EXPECT_FALSE(click(20, 120, [&] {
@@ -98,7 +98,27 @@ TEST_F(GuiInput, ButtonFirstDrawnInAModalBodyReactsOnTheSceneLater) {
                  }).result.clicked());
     backend().gui_close_window("craft_window");
     EXPECT_TRUE(click(20, 120, [&] { return draw_button(10, 100); }).result.clicked());
-    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))), 0u);
+    EXPECT_EQ(backend().entity_layers.at(gui_entity_id(RlBackend::gui_big_button(0, "Play"))).layer, 0u);
+}
+
+// Elements that are no longer drawn leave the layer map: a screen of ever new labels (a
+// market page after page) does not grow it.
+TEST_F(GuiInput, TheLayerMapKeepsOnlyWhatTheLastFrameDrew) {
+    backend().entity_layers.clear();
+    const auto labels = [&](int from) {
+        for (int i = from; i < from + 500; ++i)
+            backend().gui_render_entity(RlBackend::gui_text(0, 24, "lot " + std::to_string(i), WHITE, 0.0f),
+                                        false, false, 10, 100, 50);
+    };
+    frame([&] { labels(0); });
+    EXPECT_EQ(backend().entity_layers.size(), 500u);
+    frame([&] { labels(500); });
+    EXPECT_EQ(backend().entity_layers.size(), 1000u) << "the last frame's are still known";
+    frame([&] { labels(1000); });
+    EXPECT_EQ(backend().entity_layers.size(), 1000u);
+    frame([] {});
+    frame([] {});
+    EXPECT_TRUE(backend().entity_layers.empty());
 }
 
 // Two modal windows: only the later one's body reacts.
@@ -137,21 +157,96 @@ TEST_F(GuiInput, TheModalWindowDrawnLastIsLiveWhateverTheCreationOrder) {
     EXPECT_TRUE(click(70, 320, scene_then_warning).second.result.clicked());
 }
 
-TEST_F(GuiInput, CheckboxTogglesEvenBehindAModalWindow) {
-    open_modal("warning");
+// Behind a modal window a check box, a slider and a text input ignore the mouse and the
+// keyboard, as buttons do; once the window is gone they react again.
+TEST_F(GuiInput, CheckboxSliderAndTextInputAreDeadBehindAModalWindow) {
     const GuiEntity box{
         GuiEntity::Checkbox{"options_debug_window", {40, 40}, {20, 20}, BLACK, BLACK, RED, false}};
+    const GuiEntity slider{GuiEntity::Slider{"test_volume", 20, 30, 200, 10, 0.5f, WHITE, RED, BLUE}};
+    GuiDraw ticked;
+    GuiDraw slid;
+    GuiResult typed;
+    bool modal = true;
     const auto draw = [&] {
-        const GuiDraw drawn = backend().gui_render_entity(box, false, false, 10, 100, 50);
-        backend().gui_render_window("warning", [](Rect) {});
-        return drawn;
+        ticked = backend().gui_render_entity(box, false, false, 10, 100, 50);
+        slid = backend().gui_render_entity(slider, false, false, 100, 200, 50);
+        typed = backend().gui_render_text_input("market_filter", Rect{100, 300, 300, 40}, "Search");
+        if (modal)
+            backend().gui_render_window("warning", [](Rect) {});
     };
-    const auto toggled = click(30, 125, draw);
-    ASSERT_EQ(toggled.result.kind(), 7);
-    EXPECT_TRUE(std::get<GuiResult::CheckboxToggled>(toggled.result.value).value);
-    EXPECT_TRUE(backend().checkboxes.at("options_debug_window"));
-    click(30, 125, draw);
+    open_modal("warning");
+    click(30, 125, [&] {
+        draw();
+        return 0;
+    });
+    EXPECT_EQ(ticked.result.kind(), 0);
     EXPECT_FALSE(backend().checkboxes.at("options_debug_window"));
+
+    move_mouse(200, 225);  // the knob at 0.5
+    mouse_down();
+    frame(draw);
+    move_mouse(300, 225);
+    frame(draw);
+    mouse_up();
+    frame(draw);
+    EXPECT_EQ(slid.result.kind(), 0);
+    EXPECT_EQ(backend().sliders.at("test_volume").value, 0.5f);
+
+    click(150, 320, [&] {
+        draw();
+        return 0;
+    });
+    test::type_text(U"orc");
+    frame(draw);
+    EXPECT_FALSE(backend().text_inputs.at("market_filter").focused);
+    EXPECT_EQ(backend().text_inputs.at("market_filter").text, "");
+    EXPECT_EQ(typed.kind(), 0);
+
+    backend().gui_close_window("warning");
+    modal = false;
+    click(30, 125, [&] {
+        draw();
+        return 0;
+    });
+    EXPECT_TRUE(backend().checkboxes.at("options_debug_window")) << "live again";
+    click(150, 320, [&] {
+        draw();
+        return 0;
+    });
+    test::type_text(U"orc");
+    frame(draw);
+    EXPECT_EQ(backend().text_inputs.at("market_filter").text, "orc");
+}
+
+// An input that is focused and then no longer drawn (its screen was left, its window
+// closed) gives the keyboard back after one frame; focused behind a window that opens over
+// it, it gives it back at once.
+TEST_F(GuiInput, OnlyAnInputDrawnInTheLastFrameHoldsTheKeyboard) {
+    const auto input = [&] {
+        backend().gui_render_text_input("market_filter", Rect{100, 300, 300, 40}, "Search");
+    };
+    click(150, 320, [&] {
+        input();
+        return 0;
+    });
+    ASSERT_TRUE(backend().gui_text_input_focused());
+    frame([] {});
+    EXPECT_TRUE(backend().gui_text_input_focused()) << "an input drawn later in the frame still counts";
+    frame([] {});
+    EXPECT_FALSE(backend().gui_text_input_focused()) << "not drawn in the last frame";
+    EXPECT_FALSE(backend().text_inputs.at("market_filter").focused);
+
+    click(150, 320, [&] {
+        input();
+        return 0;
+    });
+    ASSERT_TRUE(backend().gui_text_input_focused());
+    open_modal("warning");
+    frame([&] {
+        input();
+        backend().gui_render_window("warning", [](Rect) {});
+    });
+    EXPECT_FALSE(backend().gui_text_input_focused());
 }
 
 TEST_F(GuiInput, SliderDraggedPastItsEndsStoresTheClampedValue) {
@@ -312,7 +407,7 @@ TEST_F(TextInput, HeldBackspaceRepeatsAfter200Milliseconds) {
     key_up(KEY_BACKSPACE);
 }
 
-TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
+TEST_F(TextInput, PastesTextsShorterThan128BytesAsAChange) {
     focus();
     test::type_text(U"old");
     draw_input();
@@ -323,8 +418,13 @@ TEST_F(TextInput, PastesTextsShorterThan128Bytes) {
     tap(KEY_V);
     EXPECT_EQ(text(), "old") << "a 128-byte text is ignored";
     SetClipboardText(fits.c_str());
-    tap(KEY_V);
+    key_down(KEY_V);
+    const GuiResult pasted = draw_input();
+    key_up(KEY_V);
+    draw_input();
     EXPECT_EQ(text(), fits) << "a 127-byte text replaces the text";
+    ASSERT_EQ(pasted.kind(), 4) << "a paste is a change, like typing";
+    EXPECT_EQ(std::get<GuiResult::TextChanged>(pasted.value).text, fits);
 }
 
 // A masked input draws one mask character per character typed, exactly as the mask

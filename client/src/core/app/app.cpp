@@ -3,6 +3,7 @@
 #include <utility>  // move
 #include <variant>  // state variants
 
+#include "core/app/warn_once.hpp"
 #include "lib/fatal.hpp"
 #include "lib/log.hpp"
 #include "toolkit/rl_backend.hpp"
@@ -176,19 +177,22 @@ std::optional<CardCollection<RenderCard>> App::get_card_collection(
         std::move(counts), [this](const std::string& key) { return catalogue.find(key); }, taken);
 }
 
-void App::alter_inventory(const RenderCard& card, Outbox& outbox) {
+bool App::alter_inventory(const RenderCard& card, Outbox& outbox) {
     auto view = inventory.lock();
     if (!view->has_value())
-        return;
+        return true;
     PlayerLocalInventory& inv = **view;
     // A card already moved (or replaced by a newer inventory) must not be moved twice.
     if (!inv.deck.map.contains(card.id))
-        return;
+        return true;
+    // The server hears of the move first: one it never heard of is not shown.
+    if (!outbox.send(packet::RequestInventoryCardToBackpack{card.card.id, card.card.rarity}))
+        return false;
     inv.cards.add(card.id, card);
     inv.regroup_cards();
     inv.deck.erase(card.id);
     inv.deck.rebuild();
-    outbox.send(packet::RequestInventoryCardToBackpack{card.card.id, card.card.rarity});
+    return true;
 }
 
 void App::remove_items(const std::vector<std::pair<std::string, std::uint64_t>>& items) {
@@ -201,7 +205,10 @@ void App::remove_items(const std::vector<std::pair<std::string, std::uint64_t>>&
 std::optional<CraftItem> App::get_item_by(const std::string& id) const {
     auto found = craft_items.find(id);
     if (!found) {
-        log::warn(kAppTarget, "Craft item \"{}\" is not listed", id);
+        // Asked for every frame that shows it: said once per id.
+        static WarnOnce unlisted(kAppTarget);
+        if (unlisted.first(id))
+            log::warn(kAppTarget, "Craft item \"{}\" is not listed", id);
         return std::nullopt;
     }
     return std::move(found->item);

@@ -131,9 +131,10 @@ class App : public Update, public Render {
     std::optional<CardCollection<RenderCard>> get_card_collection(
         InventoryCardCollection counts, const CardCollection<RenderCard>* taken = nullptr) const;
 
-    // Moves a deck card back to the collection and sends RequestInventoryCardToBackpack;
+    // Sends RequestInventoryCardToBackpack and moves the deck card back to the collection;
     // nothing happens without an inventory or when the card is no longer in the deck.
-    void alter_inventory(const RenderCard& card, Outbox& outbox);
+    // False when the request could not be sent: the card then stays in the deck.
+    bool alter_inventory(const RenderCard& card, Outbox& outbox);
 
     // Subtracts each listed (item id, count) from its stack, never below 0, and drops
     // emptied stacks; nothing without an inventory.

@@ -133,9 +133,9 @@ void App::add_gained_item(RlBackend& backend, const app_event::ItemAdded& gained
                                                   Animation::way_to(kItemFlyInTarget, kFlyInTime)};
 }
 
-// A gained card of the catalogue joins a loaded inventory and flies in.
+// A gained card of the catalogue joins a loaded inventory and flies in; the card panel
+// regroups the collection once, however many cards a frame gained.
 void App::add_gained_card(RlBackend& backend, const app_event::CardAdded& gained) {
-    const GlobalState now = get_state();
     std::optional<Card> card = catalogue.find(gained.key);
     if (!card) {
         log::warn(kAppTarget, "Gained card {} is not in the catalogue: dropped", gained.key);
@@ -146,14 +146,24 @@ void App::add_gained_card(RlBackend& backend, const app_event::CardAdded& gained
     auto view = inventory.lock();
     if (!view->has_value())
         return;
-    const Id id = Id::random();
-    RenderCard shown{id, *card};
-    shown.scale = 0.5f;
-    shown.shadow = true;
-    (*view)->cards.add(id, shown);
-    (*view)->gained_card = FlyIn<RenderCard>{shown, start, Animation::way_to(kCardFlyInTarget, kFlyInTime)};
-    if (is_state<app_state::Inventory>(now.app_state) || is_state<app_state::Market>(now.app_state))
-        (*view)->regroup_cards();
+    PlayerLocalInventory& inv = **view;
+    // The same bound as a whole inventory's: a server adding cards one by one cannot grow
+    // the collection past it either.
+    if (inv.copies() >= kMaxInventoryCopies) {
+        if (!inv.limit_reported)
+            log::error(kAppTarget, "Gained card {} dropped: the inventory holds the most copies allowed ({})",
+                       gained.key, kMaxInventoryCopies);
+        inv.limit_reported = true;
+        return;
+    }
+    Id id = Id::random();
+    while (inv.cards.map.contains(id) || inv.deck.map.contains(id))
+        id = Id::random();
+    RenderCard shown = inventory_render_card(id, *card);
+    inv.cards.add(id, shown);
+    inv.cards_changed();
+    inv.gained_card =
+        FlyIn<RenderCard>{std::move(shown), start, Animation::way_to(kCardFlyInTarget, kFlyInTime)};
 }
 
 // The assets bundle the connection announced.

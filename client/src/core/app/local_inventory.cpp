@@ -37,6 +37,27 @@ int compare_groups(const CardGroup<Card>& a, const CardGroup<Card>& b, std::uint
 void PlayerLocalInventory::regroup_cards() {
     grouped_cards = cards.group();
     sort_card_groups(grouped_cards, sort_kind, ascending);
+    name_groups();
+}
+
+void PlayerLocalInventory::group_cards() {
+    grouped_cards = cards.group();
+    name_groups();
+}
+
+void PlayerLocalInventory::refresh_groups() {
+    if (groups_stale)
+        regroup_cards();
+    else if (grouped_cards.empty() && !cards.map.empty())
+        group_cards();
+}
+
+void PlayerLocalInventory::name_groups() {
+    group_names.clear();
+    group_names.reserve(grouped_cards.size());
+    for (const CardGroup<Card>& group : grouped_cards)
+        group_names.push_back(group.card.get_name());
+    groups_stale = false;
 }
 
 void sort_card_groups(std::vector<CardGroup<Card>>& groups, std::uint8_t sort_kind, bool ascending) {

@@ -91,6 +91,9 @@ struct PlayerLocalInventory {
     CardCollection<RenderCard> deck;
     CardCollection<RenderCard> cards;
     std::vector<CardGroup<Card>> grouped_cards;
+    // The shown name (Card::get_name) of each group, in step with grouped_cards: the card
+    // panel filters and draws by it every frame without converting a key's case again.
+    std::vector<std::string> group_names;
     DragState<RenderCard> dragged_card;
     CraftItemCollection items;
     DragState<RenderCraftItem> dragged_item;
@@ -100,9 +103,28 @@ struct PlayerLocalInventory {
     bool ascending = false;
     // Sort key of grouped_cards: kSortByRarity, kSortByCount, kSortByTier, kSortByName.
     std::uint8_t sort_kind = kSortByCount;
+    // `cards` changed (a card gained, one the server took back) since the groups were
+    // made: the card panel regroups once before it draws them again, however many
+    // changes came in between.
+    bool groups_stale = false;
+    // A gained card was refused for the copy limit (reported once per inventory).
+    bool limit_reported = false;
 
     // Groups `cards` again and sorts the groups by sort_kind and ascending (stable).
     void regroup_cards();
+    // Groups `cards` in key order, unsorted (the groups of a fresh inventory).
+    void group_cards();
+    // Notes a change of `cards` that the groups do not show yet.
+    void cards_changed() { groups_stale = true; }
+    // Brings the groups up to date before they are drawn: regrouped (sorted) after a
+    // change, grouped in key order when there are none yet but cards exist.
+    void refresh_groups();
+    // The number of card copies held, the deck's included.
+    std::uint64_t copies() const { return cards.map.size() + deck.map.size(); }
+
+  private:
+    // group_names for grouped_cards as they now stand; the groups are current.
+    void name_groups();
 };
 
 // The catalogue's card under a card key, or nothing.

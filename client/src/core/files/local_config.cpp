@@ -2,6 +2,7 @@
 
 #include <charconv>  // shortest number forms
 #include <cmath>     // finiteness
+#include <mutex>     // the paths that must not be written
 #include <set>       // keys seen per object
 #include <vector>    // the object stack
 
@@ -19,6 +20,54 @@ using Json = nlohmann::json;
 
 // A "cfg" larger than this is no configuration the client wrote.
 constexpr std::size_t kMaxLocalConfigSize = 64 * 1024;
+
+// The files that hold what may be the player's only copy of the login key and could not
+// be moved aside: this run writes none of them (see set_aside).
+struct KeptFiles {
+    std::mutex mutex;
+    std::set<std::filesystem::path> paths;
+};
+
+KeptFiles& kept_files() {
+    static KeptFiles kept;
+    return kept;
+}
+
+bool kept(const std::filesystem::path& path) {
+    KeptFiles& files = kept_files();
+    const std::lock_guard lock(files.mutex);
+    return files.paths.contains(path);
+}
+
+// Renames the file to "<name>.bad" beside it, readable by its owner only, so that the
+// defaults written later do not destroy a login key the file may still hold. A file that
+// cannot be moved is kept from being written over instead. The records say why, never
+// what the file holds.
+void set_aside(const std::filesystem::path& path, std::string_view why) {
+    namespace fs = std::filesystem;
+    fs::path bad = path;
+    bad += kSetAsideSuffix;
+    std::error_code error;
+    // Before the rename, so that the moved file is never readable by others; a link is
+    // moved as it is (its target is not the client's to change).
+    if (fs::symlink_status(path, error).type() == fs::file_type::regular)
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                        error);
+    fs::rename(path, bad, error);
+    if (!error) {
+        log::warn(kLocalConfigTarget, "Local cfg file {}: moved to {}, using defaults", why,
+                  bad.filename().string());
+        return;
+    }
+    {
+        KeptFiles& files = kept_files();
+        const std::lock_guard lock(files.mutex);
+        files.paths.insert(path);
+    }
+    log::error(kLocalConfigTarget,
+               "Local cfg file {} and cannot be moved to {} ({}): using defaults, it is not written", why,
+               bad.filename().string(), error.message());
+}
 
 // The shortest text that reads back as the same f32, with ".0" on whole numbers; a
 // non-finite number has no JSON form and is written as null.
@@ -49,7 +98,7 @@ std::optional<std::string> optional_text(const Json& value, std::string_view fie
         return std::nullopt;
     }
     if (!value.is_string()) {
-        malformed(fmt::format("\"{}\" is neither a string nor null", field));
+        malformed(fmt::format("has a {} that is neither a text nor null", field));
     }
     return value.get<std::string>();
 }
@@ -69,17 +118,17 @@ LocalConfig from_document(const Json& doc) {
         key = member("key");
         pid = member("pid");
         if (window == nullptr) {
-            malformed("missing field \"window\"");
+            malformed("lacks its window");
         }
     } else if (doc.is_array()) {
         if (doc.size() != 3) {
-            malformed(fmt::format("an array of {} elements, expected 3", doc.size()));
+            malformed(fmt::format("is an array of {} elements, not 3", doc.size()));
         }
         window = &doc[0];
         key = &doc[1];
         pid = &doc[2];
     } else {
-        malformed("neither an object nor an array");
+        malformed("is neither an object nor an array");
     }
     LocalConfig config;
     config.window = window->get<Point>();
@@ -102,7 +151,7 @@ bool valid_side(float side) {
 // would silently let the last occurrence win.
 Json parse_without_duplicates(std::string_view text) {
     std::vector<std::set<std::string>> open_objects;
-    std::string repeated;
+    bool repeated = false;
     Json doc = Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
@@ -112,18 +161,16 @@ Json parse_without_duplicates(std::string_view text) {
                 open_objects.pop_back();
                 break;
             case Json::parse_event_t::key:
-                if (!open_objects.empty() && !open_objects.back().insert(parsed.get<std::string>()).second &&
-                    repeated.empty()) {
-                    repeated = parsed.get<std::string>();
-                }
+                if (!open_objects.empty() && !open_objects.back().insert(parsed.get<std::string>()).second)
+                    repeated = true;
                 break;
             default:
                 break;
         }
         return true;
     });
-    if (!repeated.empty()) {
-        malformed(fmt::format("duplicate field \"{}\"", repeated));
+    if (repeated) {
+        malformed("repeats a field");
     }
     return doc;
 }
@@ -149,10 +196,16 @@ std::optional<std::string> serialize_local_config(const LocalConfig& config) {
 
 std::variant<LocalConfig, LocalConfigError> parse_local_config(std::string_view text) {
     LocalConfig config;
+    // The reader's own messages quote what it read last (the key, when the file is cut
+    // inside it): only fixed reasons leave this function.
     try {
         config = from_document(parse_without_duplicates(text));
-    } catch (const Json::exception& e) {
-        return LocalConfigError{e.what()};
+    } catch (const Json::parse_error&) {
+        return LocalConfigError{"is not JSON"};
+    } catch (const Json::type_error&) {
+        return LocalConfigError{"has a field of the wrong type"};
+    } catch (const Json::exception&) {
+        return LocalConfigError{"is not a configuration"};
     } catch (LocalConfigError& e) {
         return std::move(e);
     }
@@ -167,26 +220,33 @@ std::variant<LocalConfig, LocalConfigError> parse_local_config(std::string_view 
 LocalConfig read_local_config(const std::filesystem::path& path) {
     auto read = read_whole_file(path, kMaxLocalConfigSize);
     if (const auto* error = std::get_if<std::error_code>(&read)) {
-        if (*error == std::errc::file_too_large) {
-            log::warn(kLocalConfigTarget, "Local cfg file is larger than {} bytes, using defaults",
-                      kMaxLocalConfigSize);
-        }
+        if (*error == std::errc::no_such_file_or_directory)
+            return {};
+        if (*error == std::errc::file_too_large)
+            set_aside(path, fmt::format("is larger than {} bytes", kMaxLocalConfigSize));
+        else
+            set_aside(path, fmt::format("cannot be read ({})", error->message()));
         return {};
     }
     const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
     if (wire::check_utf8(bytes.data(), bytes.size())) {
+        set_aside(path, "is not UTF-8");
         return {};
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto parsed = parse_local_config(text);
     if (auto* error = std::get_if<LocalConfigError>(&parsed)) {
-        log::warn(kLocalConfigTarget, "Malformed local cfg file, using defaults: {}", error->reason);
+        set_aside(path, error->reason);
         return {};
     }
     return std::get<LocalConfig>(std::move(parsed));
 }
 
 std::error_code write_local_config(const LocalConfig& config, const std::filesystem::path& path) {
+    if (kept(path)) {
+        log::debug(kLocalConfigTarget, "Local cfg not written: the unreadable one is kept");
+        return std::make_error_code(std::errc::operation_not_permitted);
+    }
     const auto text = serialize_local_config(config);
     const std::error_code error =
         text

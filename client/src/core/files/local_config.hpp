@@ -6,8 +6,11 @@
 // form with ".0" on whole numbers, no final line break. It is read as that object (other
 // keys skipped, "key"/"pid" optional) or as the array [window, key, pid], the window as an
 // object or as [x, y]. It holds the login key, so it is written readable by its owner only,
-// and atomically (see atomic_file). A malformed file, or a window size outside 1..16384,
-// gives the defaults with a warning record; it never stops the client.
+// and atomically (see atomic_file). A window size outside 1..16384 gives the default size
+// with a warning record. A file that is there but cannot be used (unreadable, too large,
+// not UTF-8, not a configuration) gives the defaults and is moved aside to "cfg.bad",
+// owner-only, so that the next write does not destroy a key it may hold; its text is never
+// logged. It never stops the client.
 // Depends on: model/login_key (the key never reaches a record), toolkit/point (the size),
 //             core/files/atomic_file (writes), lib/log (records), nlohmann_json (reading).
 #pragma once
@@ -34,6 +37,8 @@ inline constexpr Point kDefaultWindowSize{1336.0f, 900.0f};
 inline constexpr float kMaxWindowSide = 16384.0f;
 // The file's name, relative to the working directory.
 inline constexpr std::string_view kLocalConfigFile = "cfg";
+// What a file that is not a configuration is renamed to: its name and this ("cfg.bad").
+inline constexpr std::string_view kSetAsideSuffix = ".bad";
 // Target of the records about "cfg".
 inline constexpr std::string_view kLocalConfigTarget = "client::app";
 
@@ -48,7 +53,8 @@ struct LocalConfig {
     bool operator==(const LocalConfig&) const = default;
 };
 
-// Why a text is not a local configuration.
+// Why a text is not a local configuration: a fixed phrase ("is not JSON"), never any of
+// the text itself.
 struct LocalConfigError {
     std::string reason;
 };
@@ -64,12 +70,14 @@ std::optional<std::string> serialize_local_config(const LocalConfig& config);
 // finite is replaced by the default with a warning record.
 std::variant<LocalConfig, LocalConfigError> parse_local_config(std::string_view text);
 
-// Reads "cfg": defaults when the file is absent, unreadable or not UTF-8 (silently) and
-// when it is malformed (with a warning record).
+// Reads "cfg": the defaults when the file is absent (silently) or cannot be used (it is
+// then moved aside with a warning record; when even that fails, an error record, and this
+// run never writes over it).
 LocalConfig read_local_config(const std::filesystem::path& path = kLocalConfigFile);
 
 // Writes "cfg" atomically, owner-only; records "Write local cfg" (debug) or
-// "Error writing local cfg file: {}" (error) and returns the failure, if any.
+// "Error writing local cfg file: {}" (error) and returns the failure, if any. A file that
+// read_local_config could not move aside is not written (operation not permitted).
 std::error_code write_local_config(const LocalConfig& config,
                                    const std::filesystem::path& path = kLocalConfigFile);
 

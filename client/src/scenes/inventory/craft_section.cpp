@@ -14,7 +14,7 @@
 #include "toolkit/card_draw.hpp"
 #include "toolkit/rl_backend.hpp"
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 namespace {
 
@@ -72,8 +72,10 @@ void craft_body(App& app, const Card& card, Rect b, bool& close) {
     if (!backend.gui_render_entity(button, false, false, centre - width / 2.0f, b.y + 552.0f, 64.0f)
              .result.clicked())
         return;
+    // Not sent: no sound, and the window stays for another try.
+    if (!send_or_notice(app, packet::RequestCardCraft{card.id}))
+        return;
     backend.play_sound("gui_buy", 1.0f);
-    scene_outbox(*app.services).send(packet::RequestCardCraft{card.id});
     close = true;
 }
 
@@ -161,4 +163,4 @@ void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
         craft_card.assign(std::nullopt);
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

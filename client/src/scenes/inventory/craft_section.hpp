@@ -23,6 +23,10 @@ namespace quillfen {
 
 class App;
 
+}  // namespace quillfen
+
+namespace quillfen::inventory {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -49,4 +53,4 @@ float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll
 // The craft window while craft_card is set; "craft", the close button or Escape close it.
 void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card);
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

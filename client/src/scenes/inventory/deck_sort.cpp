@@ -3,7 +3,7 @@
 #include <algorithm>  // stable_sort
 #include <string>     // names
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 std::optional<DeckSortKey> deck_sort_choice(bool rarity, bool tier, bool name) {
     if (name)
@@ -39,4 +39,4 @@ void sort_deck(CardCollection<RenderCard>& deck, DeckSortKey key) {
     }
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

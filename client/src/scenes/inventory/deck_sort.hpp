@@ -12,7 +12,7 @@
 #include "game/card_collection.hpp"  // the deck
 #include "toolkit/render_card.hpp"   // its cards
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -48,4 +48,4 @@ std::optional<DeckSortKey> deck_sort_choice(bool rarity, bool tier, bool name);
 // Rebuilds the deck's list from its map and sorts it by the key, largest first (stable).
 void sort_deck(CardCollection<RenderCard>& deck, DeckSortKey key);
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

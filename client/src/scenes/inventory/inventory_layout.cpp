@@ -2,7 +2,7 @@
 
 #include <algorithm>  // max
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 namespace {
 
@@ -77,4 +77,4 @@ Color deck_counter_color(std::size_t cards) {
     return cards == kDeckSize ? kCounterFull : kCounterShort;
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

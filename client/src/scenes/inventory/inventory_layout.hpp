@@ -15,7 +15,7 @@
 #include "toolkit/point.hpp"  // card centres
 #include "toolkit/rect.hpp"   // the drop zones
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -108,4 +108,4 @@ std::string deck_counter_text(std::size_t cards);
 // The counter's colour: dark for a full deck, red otherwise.
 Color deck_counter_color(std::size_t cards);
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

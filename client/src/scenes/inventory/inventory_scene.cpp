@@ -21,6 +21,8 @@
 
 namespace quillfen {
 
+using namespace inventory;
+
 namespace {
 
 constexpr Color kPageBackground{89, 153, 106, 255};
@@ -50,6 +52,10 @@ void open_centred_window(RlBackend& backend, const char* id, const char* title, 
         id, Animation::default_bubble(),
         Rect{screen.x / 2.0f - width / 2.0f, screen.y / 2.0f - height / 2.0f, width, height}, true, false,
         true, title, kWindowModal);
+}
+
+bool overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 void draw_upgrade_icon(RlBackend& backend, Rect card, bool selected) {
@@ -116,11 +122,11 @@ void InventoryScene::render() {
             leaving = render_deck_grid(**view, top);
     }
     // Outside the inventory lock: alter_inventory takes it.
-    if (leaving)
-        app->alter_inventory(*leaving, scene_outbox(*services));
+    if (leaving && !app->alter_inventory(*leaving, scene_outbox(*services)))
+        notice_not_sent(*app);
 
     // 8. to 10. The drop zones and the collection.
-    deck_area.assign(quillfen::deck_area(top, screen.x));
+    deck_area.assign(inventory::deck_area(top, screen.x));
     render_player_inventory_cards(*app, kCollectionX, top, kDeckAreaHeight);
     drop_deck_card(*app, top);
     backend.end_scissor_mode();
@@ -176,8 +182,9 @@ std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory&
     const Point mouse = mouse_point();
     const bool live = backend.gui_layer == 0;
     const bool pressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    const bool key_c = IsKeyPressed(KEY_C) && !text_input_focused(backend);
+    const bool key_c = IsKeyPressed(KEY_C) && !backend.gui_text_input_focused();
     const std::vector<Point> centres = deck_grid_layout(inv.deck.list.size(), top, backend.screen_size.x);
+    const Rect screen{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y};
     std::optional<RenderCard> leaving;
     for (std::size_t i = 0; i < inv.deck.list.size(); ++i) {
         RenderCard& card = inv.deck.list[i];
@@ -187,8 +194,11 @@ std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory&
         card.pos = centres[i];
         card.hovered = live && contains_point(r, mouse);
         if (!card.hovered) {
-            render_card(backend, card);
-            draw_upgrade_icon(backend, r, false);
+            // A card scrolled out of the page's view is laid out but neither composed nor drawn.
+            if (overlaps(card_rect(card.pos, card.scale), screen)) {
+                render_card(backend, card);
+                draw_upgrade_icon(backend, r, false);
+            }
             continue;
         }
         const bool corner = mouse.x <= r.x + kUpgradeCorner && mouse.y <= r.y + kUpgradeCorner;
@@ -226,8 +236,8 @@ void InventoryScene::drop_deck_card(App& app, float top) {
     fill(zone, kDropZone);
     if (!IsMouseButtonReleased(MOUSE_BUTTON_LEFT))
         return;
-    if (contains_point(zone, mouse_point()))
-        app.alter_inventory(**dragged, scene_outbox(*services));
+    if (contains_point(zone, mouse_point()) && !app.alter_inventory(**dragged, scene_outbox(*services)))
+        notice_not_sent(app);
     dragged->reset();
 }
 
@@ -254,10 +264,11 @@ void InventoryScene::drop_collection_card(App& app) {
         return;
     }
     const RenderCard card = *dropped;
+    if (!send_or_notice(app, packet::RequestInventoryCardToDeck{card.card.id, card.card.rarity}))
+        return;
     inv.cards.map.erase(card.id);
     inv.cards.rebuild();
     inv.deck.add(card.id, card);
-    scene_outbox(*services).send(packet::RequestInventoryCardToDeck{card.card.id, card.card.rarity});
     inv.regroup_cards();
 }
 
@@ -303,9 +314,14 @@ void InventoryScene::render_clear_deck_confirmation(App& app) {
     });
     if (!ok && !no && !drawn.closed)
         return;
+    // Not sent: the deck stays, and so does the question unless it was closed.
+    if (ok && !send_or_notice(app, packet::InventoryClearDeck{})) {
+        ok = false;
+        if (!drawn.closed)
+            return;
+    }
     backend.gui_close_window(kConfirmClearDeckId);
     if (ok) {
-        scene_outbox(*services).send(packet::InventoryClearDeck{});
         auto view = app.inventory.lock();
         if (view->has_value()) {
             PlayerLocalInventory& inv = **view;

@@ -28,6 +28,13 @@
 #include "lib/guarded.hpp"
 #include "services/service_container.hpp"
 
+namespace quillfen::inventory {
+
+inline constexpr const char* kInventoryPageId = "inventory_main";
+inline constexpr const char* kConfirmClearDeckId = "confirm_clear_deck";
+
+}  // namespace quillfen::inventory
+
 namespace quillfen {
 
 class App;
@@ -36,9 +43,6 @@ struct PlayerLocalInventory;
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
-
-inline constexpr const char* kInventoryPageId = "inventory_main";
-inline constexpr const char* kConfirmClearDeckId = "confirm_clear_deck";
 
 class InventoryScene final : public Scene {
   public:

@@ -10,7 +10,7 @@
 #include "toolkit/card_draw.hpp"
 #include "toolkit/rl_backend.hpp"
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 namespace {
 
@@ -103,20 +103,19 @@ void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, Upgr
         amount = change_amount(amount, kAmountButtons[i].change);
         any = true;
     }
-    auto& outbox = scene_outbox(*app.services);
-    if (any) {
+    // The amount shown is the one the server was asked about.
+    if (any && send_or_notice(app, packet::RequestUpgradeCardChance{card.card.id, card.card.rarity, amount}))
         fields.amount.assign(amount);
-        outbox.send(packet::RequestUpgradeCardChance{card.card.id, card.card.rarity, amount});
-    }
 
     const std::string label = backend.trans("try") + " " + chance_text(fields.chance.snapshot()) + "%";
     const GuiEntity try_button = coloured_big_button(layer, label, kGreenButton);
     const float width = backend.gui_render_entity(try_button, false, true, 0.0f, 0.0f, 70.0f).advance;
     if (backend.gui_render_entity(try_button, false, false, centre - width / 2.0f, y + kTryRowY, 70.0f)
             .result.clicked()) {
-        app.events.lock()->push_back(app_event::Sound{"gui_buy", 1.0f});
-        outbox.send(packet::RequestUpgradeCard{card.card.id, card.card.rarity, fields.amount.snapshot()});
+        if (send_or_notice(
+                app, packet::RequestUpgradeCard{card.card.id, card.card.rarity, fields.amount.snapshot()}))
+            app.events.lock()->push_back(app_event::Sound{"gui_buy", 1.0f});
     }
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

@@ -23,6 +23,10 @@ namespace quillfen {
 
 class App;
 
+}  // namespace quillfen
+
+namespace quillfen::inventory {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -71,4 +75,4 @@ RenderCard upgrade_preview(const RenderCard& card);
 // Draws and handles the body in the window's current rectangle; dt is this frame's time.
 void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, UpgradeFields fields);
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

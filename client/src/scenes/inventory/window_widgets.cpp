@@ -5,7 +5,7 @@
 #include "toolkit/gui_color.hpp"   // derived shades
 #include "toolkit/rl_backend.hpp"  // measuring and drawing
 
-namespace quillfen {
+namespace quillfen::inventory {
 
 GuiEntity coloured_big_button(std::uint32_t layer, std::string text, Color c) {
     GuiEntity entity = RlBackend::gui_big_button(layer, std::move(text));
@@ -29,4 +29,4 @@ std::vector<GuiDraw> render_centred_row(RlBackend& backend, const std::vector<Gu
     return backend.gui_render_entities(row, false, centre_x - total / 2.0f, y, row_height);
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

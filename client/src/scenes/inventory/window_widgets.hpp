@@ -16,6 +16,10 @@ namespace quillfen {
 
 struct RlBackend;
 
+}  // namespace quillfen
+
+namespace quillfen::inventory {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -37,4 +41,4 @@ float measure_row(RlBackend& backend, const std::vector<GuiEntity>& row, float r
 std::vector<GuiDraw> render_centred_row(RlBackend& backend, const std::vector<GuiEntity>& row, float centre_x,
                                         float y, float row_height, float measure_height);
 
-}  // namespace quillfen
+}  // namespace quillfen::inventory

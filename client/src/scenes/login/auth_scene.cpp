@@ -14,6 +14,8 @@
 
 namespace quillfen {
 
+using namespace login;
+
 namespace {
 
 constexpr Color kVeil{0, 0, 0, 230};

@@ -1,6 +1,6 @@
 #include "scenes/login/login_layout.hpp"
 
-namespace quillfen {
+namespace quillfen::login {
 
 namespace {
 
@@ -29,4 +29,4 @@ LoginLayout login_layout(Rect window) {
     };
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::login

@@ -10,7 +10,7 @@
 #include "toolkit/point.hpp"
 #include "toolkit/rect.hpp"
 
-namespace quillfen {
+namespace quillfen::login {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -51,4 +51,4 @@ Rect login_window_rect(Point screen);
 // The parts of the window whose drawn rectangle is window.
 LoginLayout login_layout(Rect window);
 
-}  // namespace quillfen
+}  // namespace quillfen::login

@@ -7,7 +7,7 @@
 #include "model/rarity.hpp"
 #include "toolkit/random.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool wall_drop_departed(std::vector<RenderCard>& cards) {
     return false;
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

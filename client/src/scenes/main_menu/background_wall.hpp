@@ -14,7 +14,7 @@
 #include "toolkit/point.hpp"
 #include "toolkit/render_card.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -72,4 +72,4 @@ void wall_leaving_last(std::vector<RenderCard>& cards);
 // Removes the last leaving card whose path has ended; true when one was removed.
 bool wall_drop_departed(std::vector<RenderCard>& cards);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

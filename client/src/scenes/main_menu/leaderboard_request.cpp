@@ -1,12 +1,13 @@
 #include "scenes/main_menu/leaderboard_request.hpp"
 
-#include "core/outbox.hpp"
+#include "core/app/app.hpp"
 #include "messages/packet.hpp"
+#include "scenes/panels/scene_outbox.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 void request_leaderboard(ServiceContainer& services) {
-    services.get<Outbox>()->send(packet::LeaderBoardRequest{});
+    send_or_notice(*services.get<App>(), packet::LeaderBoardRequest{});
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

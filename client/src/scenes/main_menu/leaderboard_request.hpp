@@ -5,13 +5,13 @@
 
 #include "services/service_container.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Sends LeaderBoardRequest through the registry's Outbox (dropped while offline).
+// Sends LeaderBoardRequest through the registry's Outbox; offline, a notice says it was not sent.
 void request_leaderboard(ServiceContainer& services);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

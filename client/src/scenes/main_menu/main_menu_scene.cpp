@@ -15,6 +15,8 @@
 
 namespace quillfen {
 
+using namespace main_menu;
+
 namespace {
 
 // Every card of the catalogue, copied once.

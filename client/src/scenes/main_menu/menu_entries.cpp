@@ -2,7 +2,7 @@
 
 #include "scenes/main_menu/leaderboard_request.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::vector<MenuEntry> picker_entries(const AppState& state) {
     return {};
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

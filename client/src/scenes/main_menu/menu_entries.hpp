@@ -14,7 +14,7 @@
 #include "core/app/app_state.hpp"
 #include "services/service_container.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -54,4 +54,4 @@ std::vector<MenuEntry> main_menu_entries(std::uint64_t online_count);
 // deck kinds carrying the difficulty for BotDeckTypeSelect; empty for any other state.
 std::vector<MenuEntry> picker_entries(const AppState& state);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

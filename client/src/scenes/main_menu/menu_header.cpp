@@ -4,7 +4,7 @@
 
 #include "toolkit/rl_backend.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 namespace {
 
@@ -45,4 +45,4 @@ void render_menu_header(RlBackend& backend, const PlayerProfile& profile) {
                                 kHeaderOrigin.y, kHeaderRowHeight);
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

@@ -14,6 +14,10 @@ namespace quillfen {
 
 struct RlBackend;
 
+}  // namespace quillfen
+
+namespace quillfen::main_menu {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -32,4 +36,4 @@ std::vector<GuiEntity> header_entities(const PlayerProfile& profile, std::uint32
 // Draws the header of the profile on the backend's current GUI layer.
 void render_menu_header(RlBackend& backend, const PlayerProfile& profile);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

@@ -1,6 +1,6 @@
 #include "scenes/main_menu/menu_layout.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 namespace {
 
@@ -55,4 +55,4 @@ Point menu_click_point(const MenuRow& row) {
     return Point{row.button_at.x + kClickInset, row.button_at.y + kMenuRowHeight / 2.0f};
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

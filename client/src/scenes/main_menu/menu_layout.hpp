@@ -16,7 +16,7 @@
 #include "scenes/main_menu/menu_entries.hpp"
 #include "toolkit/point.hpp"
 
-namespace quillfen {
+namespace quillfen::main_menu {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -54,4 +54,4 @@ std::vector<MenuRow> menu_layout(const AppState& state, std::uint64_t online_cou
 // A point inside the row's button, near its left end (every title is wider than this offset).
 Point menu_click_point(const MenuRow& row);
 
-}  // namespace quillfen
+}  // namespace quillfen::main_menu

@@ -11,7 +11,7 @@
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 void open_buy_window(RlBackend& backend) {
     const std::string id(kBuyWindow);
@@ -42,16 +42,20 @@ BuyAnswer render_buy_window(RlBackend& backend, const MarketLot& lot) {
         };
         const std::vector<GuiDraw> draws =
             render_centred_row(backend, row, r.x + r.width / 2.0f, r.y + 150.0f, 64.0f);
-        if (draws[0].result.clicked())
+        if (draws[0].result.clicked()) {
             answer = BuyAnswer::Buy;
-        else if (draws[2].result.clicked())
+        } else if (draws[2].result.clicked()) {
             answer = BuyAnswer::Closed;
-        if (answer != BuyAnswer::None)
             backend.gui_close_window(id);
+        }
     });
-    if (drawn.closed && answer == BuyAnswer::None)
+    if (drawn.closed)
         answer = BuyAnswer::Closed;
     return answer;
 }
 
-}  // namespace quillfen
+void close_buy_window(RlBackend& backend) {
+    backend.gui_close_window(std::string(kBuyWindow));
+}
+
+}  // namespace quillfen::market

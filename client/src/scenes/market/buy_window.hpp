@@ -11,6 +11,10 @@ namespace quillfen {
 
 struct RlBackend;
 
+}  // namespace quillfen
+
+namespace quillfen::market {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -26,7 +30,10 @@ enum class BuyAnswer { None, Buy, Closed };
 
 // Creates the window unless it is open (modal, centred, 600 x 250).
 void open_buy_window(RlBackend& backend);
-// Draws the window for the lot; Buy or Closed also remove it (the caller then sends or not).
+// Draws the window for the lot. Buy: OK was clicked (the window stays until the caller,
+// having sent the buy, closes it); Closed: cancel or the window's own close removed it.
 BuyAnswer render_buy_window(RlBackend& backend, const MarketLot& lot);
+// Removes the window (after the buy went out, or when the market is left).
+void close_buy_window(RlBackend& backend);
 
-}  // namespace quillfen
+}  // namespace quillfen::market

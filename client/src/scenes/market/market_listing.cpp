@@ -2,14 +2,7 @@
 
 #include <limits>  // the last page
 
-namespace quillfen {
-
-float market_column_x(std::size_t index) {
-    float x = kMarketLeft;
-    for (std::size_t i = 0; i < index && i < kMarketColumns.size(); ++i)
-        x += kMarketColumns[i].width;
-    return x;
-}
+namespace quillfen::market {
 
 void market_sort_by(MarketFilter& filter, const MarketColumn& column) {
     filter.sort = column.sort;
@@ -30,4 +23,4 @@ bool market_previous_page(MarketFilter& filter) {
     return true;
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::market

@@ -1,6 +1,7 @@
 // market_listing: the listing the market asks the server for. The column table (titles,
-// widths, the sort key a click on a title sets) and the filter's changes by a title
-// click or a page button; each change asks for the listing again.
+// the sort key a click on a title sets; their widths are market_layout's) and the
+// filter's changes by a title click or a page button; each change asks for the listing
+// again.
 // Depends on: messages/market_messages (the filter).
 #pragma once
 
@@ -10,7 +11,7 @@
 
 #include "messages/market_messages.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -19,30 +20,27 @@ namespace quillfen {
 // One column of the market list.
 struct MarketColumn {
     std::string_view title;
-    float width = 0.0f;
     MarketSort sort = MarketSort::NoSort;  // what a click on the title sorts by
     bool sortable = false;                 // shows the direction arrow
 };
 
-// Left edge of the market box and of its first column.
+// Left edge of the market box and of its first column on a wide screen.
 inline constexpr float kMarketLeft = 840.0f;
 // The number of lots of a full page: only then is there a next page.
 inline constexpr std::size_t kMarketPageSize = 100;
 
 inline constexpr std::array<MarketColumn, 5> kMarketColumns{{
-    {"Price", 200.0f, MarketSort::Price, true},
-    {"Quantity", 150.0f, MarketSort::NoSort, false},
-    {"Good", 300.0f, MarketSort::Name, true},
-    {"Per unit", 150.0f, MarketSort::NoSort, false},
-    {"Seller", 300.0f, MarketSort::Seller, true},
+    {"Price", MarketSort::Price, true},
+    {"Quantity", MarketSort::NoSort, false},
+    {"Good", MarketSort::Name, true},
+    {"Per unit", MarketSort::NoSort, false},
+    {"Seller", MarketSort::Seller, true},
 }};
 
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// The left edge of column index: the box's left plus the widths before it.
-float market_column_x(std::size_t index);
 // A title click: sorts by the column's key and flips the direction, page unchanged.
 void market_sort_by(MarketFilter& filter, const MarketColumn& column);
 // "next": the following page when the shown page is full; true when the filter changed.
@@ -50,4 +48,4 @@ bool market_next_page(MarketFilter& filter, std::size_t lot_count);
 // "back": the previous page unless on the first; true when the filter changed.
 bool market_previous_page(MarketFilter& filter);
 
-}  // namespace quillfen
+}  // namespace quillfen::market

@@ -26,23 +26,19 @@
 
 namespace quillfen {
 
+using namespace market;
+
 namespace {
 
 constexpr Color kOutline{57, 57, 66, 255};
 constexpr Color kListBackground{240, 232, 210, 255};
 constexpr Color kRowHighlight{26, 84, 171, 25};
-constexpr Color kBuyBlue{26, 84, 171, 255};
-constexpr Color kPriceInk{192, 129, 55, 255};
 constexpr Color kNextGreen{14, 150, 34, 255};
 constexpr Color kBackYellow{235, 213, 16, 255};
 constexpr Color kDropHighlight{179, 59, 157, 100};
-constexpr float kGoodLeft = 1190.0f;
-constexpr float kGoodRight = 1490.0f;
 constexpr const char* kErrorWindow = "market_error";
 constexpr const char* kErrorFont = "play-30";
-// The inventory panels beside the market box, at its top and of its height.
-constexpr float kCardPanelX = 100.0f;
-constexpr float kItemPanelX = 470.0f;
+constexpr std::size_t kGoodColumn = 2;
 
 Point mouse_position() {
     const Vector2 m = GetMousePosition();
@@ -58,9 +54,8 @@ void fill_screen(const RlBackend& backend, Color color) {
 }
 
 // A one-line cell text, vertically centred in the row.
-void cell_text(const RlBackend& backend, std::string_view text, float x, float row_y) {
-    const Vector2 size = backend.get_text_size(text, "play-24");
-    backend.render_text("play-24", text, kInk, x, row_y + kMarketRowHeight / 2.0f - size.y / 2.0f);
+void cell_text(const RlBackend& backend, std::string_view text, float x, float row_y, float text_height) {
+    backend.render_text(kMarketRowFont, text, kInk, x, row_y + kMarketRowHeight / 2.0f - text_height / 2.0f);
 }
 
 // A card as the inventory panel picks it up, under a fresh id.
@@ -77,18 +72,6 @@ RenderCard preview_of(const Card& card) {
     shown.transition_from = std::nullopt;
     shown.transition_to = std::nullopt;
     return shown;
-}
-
-// The catalogue card of a card entry with the lot's rarity, or nothing for an item or a
-// key the catalogue does not hold.
-std::optional<Card> entry_card(const App& app, const MarketEntry& entry) {
-    const auto* good = std::get_if<market_entry::Card>(&entry);
-    if (good == nullptr)
-        return std::nullopt;
-    std::optional<Card> card = app.catalogue.find(good->key);
-    if (card)
-        card->rarity = good->rarity;
-    return card;
 }
 
 }  // namespace
@@ -113,7 +96,7 @@ void MarketScene::render() {
     const GuiEntity back = RlBackend::gui_big_button_no_border(backend.gui_layer, backend.trans("back"));
     if (backend.gui_render_entity(back, false, false, 32.0f, 32.0f, 70.0f).result.clicked()) {
         pending_buy.assign(std::nullopt);
-        backend.gui_close_window(std::string(kBuyWindow));
+        close_buy_window(backend);
         app->set_main_menu();
         return;
     }
@@ -123,24 +106,35 @@ void MarketScene::render() {
     auto inbox = services->get<MarketInbox>();
     {
         const auto goods = inbox->goods.lock();
+        refresh_market_page(page_, inbox->pages.load(std::memory_order_relaxed), *goods, layout.column_w,
+                            *app, backend);
         const Rect& box = layout.box;
         DrawRectangleRoundedLinesEx(Rectangle{box.x, box.y, box.width, box.height},
                                     4.0f / std::min(box.width, box.height), 5, 4.0f, kOutline);
+        // A listing the server cannot be asked for leaves the filter as it was.
+        const MarketFilter asked = filter.snapshot();
         bool request = render_titles(backend, layout);
         request = render_search(backend, layout) || request;
         request = render_page_bar(backend, layout, goods->size()) || request;
         render_lots(backend, *app, layout, mouse, *goods);
         release_previews(backend, mouse);
-        if (request)
-            services->get<Outbox>()->send(packet::MarketRequest{filter.snapshot()});
+        if (request && !send_or_show_error(packet::MarketRequest{filter.snapshot()}))
+            filter.assign(asked);
     }
-    render_player_inventory_cards(*app, kCardPanelX, layout.box.y, layout.box.height);
-    render_player_inventory_items(*app, kItemPanelX, layout.box.y, layout.box.height);
+    render_player_inventory_cards(*app, layout.card_panel.x, layout.card_panel.y, layout.card_panel.height);
+    render_player_inventory_items(*app, layout.item_panel.x, layout.item_panel.y, layout.item_panel.height);
     render_preview_card(backend, mouse);
     render_drops(backend, *app, layout, mouse);
     render_buy(backend);
     render_sell(backend);
     render_error(backend);
+}
+
+bool MarketScene::send_or_show_error(const Packet& packet) {
+    if (services->get<Outbox>()->send(packet))
+        return true;
+    services->get<MarketInbox>()->error.assign(MarketError::GeneralError);
+    return false;
 }
 
 bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) {
@@ -154,10 +148,11 @@ bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) 
             row.push_back(GuiEntity{GuiEntity::Texture{arrow, Point{24.0f, 24.0f}, {}}});
             row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
         }
-        row.push_back(RlBackend::gui_text_bold(backend.gui_layer, 24, std::string(column.title), kInk, 0.0f));
+        // Cut to its column, so that no title runs into the next or wraps at the window's edge.
+        row.push_back(RlBackend::gui_text_bold(backend.gui_layer, 24, page_.titles[i], kInk, 0.0f));
         bool clicked = false;
         for (const GuiDraw& draw :
-             backend.gui_render_entities(row, false, market_column_x(i), layout.titles_y, 22.0f))
+             backend.gui_render_entities(row, false, layout.column_x[i], layout.titles_y, 22.0f))
             clicked = clicked || draw.result.clicked();
         if (clicked) {
             market_sort_by(*listing, column);
@@ -175,7 +170,7 @@ bool MarketScene::render_search(RlBackend& backend, const MarketLayout& layout) 
         return false;
     if (changed->text.empty())
         return true;
-    services->get<Outbox>()->send(packet::MarketSearchRequest{changed->text});
+    send_or_show_error(packet::MarketSearchRequest{changed->text});
     return false;
 }
 
@@ -220,56 +215,51 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
     const Rect& box = layout.box;
     const bool outside = m.x < box.x || m.x > box.x + box.width || m.y < box.y || m.y > box.y + box.height;
     const bool no_modal = backend.gui_layer == 0;
-    const float highlight_x = kMarketLeft + scroll.x + 40.0f;
+    const float highlight_x = box.x + scroll.x + 40.0f;
     const float highlight_w = box.width - 52.0f;
+    const float good_x = layout.column_x[kGoodColumn];
+    const float good_w = layout.column_w[kGoodColumn];
+    const std::uint32_t layer = backend.gui_layer;
 
-    for (std::size_t i = 0; i < lots.size(); ++i) {
+    // Only the rows in view are drawn; the page's rows were made when it arrived.
+    const auto [first, last] =
+        market_visible_rows(layout, scroll.y, view, std::min(lots.size(), page_.rows.size()));
+    for (std::size_t i = first; i < last; ++i) {
         const MarketLot& lot = lots[i];
+        const MarketRow& row = page_.rows[i];
         const float y = market_row_y(layout, scroll.y, i);
-        const std::optional<Card> card = entry_card(app, lot.entry);
-        const auto* item_entry = std::get_if<market_entry::Item>(&lot.entry);
-        const std::optional<CraftItem> item = item_entry ? app.get_item_by(item_entry->id) : std::nullopt;
 
         if (Rect{highlight_x, y, highlight_w, kMarketRowHeight}.contains(m.x, m.y) && no_modal && !dragging) {
             backend.cursor = 1;
             fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, kRowHighlight);
         }
 
-        const std::uint32_t layer = backend.gui_layer;
-        const std::vector<GuiEntity> price_cell{
-            RlBackend::gui_small_button(layer, "$", kBuyBlue),
-            GuiEntity{GuiEntity::Spacer{8.0f}},
-            GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
-            GuiEntity{GuiEntity::Spacer{8.0f}},
-            RlBackend::gui_text(layer, 24, std::to_string(lot.price), kPriceInk, 0.0f),
-        };
-        if (backend.gui_render_entities(price_cell, false, kMarketLeft, y, kMarketRowHeight)[0]
+        if (backend
+                .gui_render_entities(market_price_cell(layer, row.price), false, layout.column_x[0], y,
+                                     kMarketRowHeight)[0]
                 .result.clicked()) {
             pending_buy.assign(lot);
             open_buy_window(backend);
         }
 
         std::vector<GuiEntity> good_cell;
-        if (const auto* good = std::get_if<market_entry::Card>(&lot.entry))
+        if (!row.icon.empty())
             good_cell.push_back(
-                GuiEntity{GuiEntity::Texture{market_card_icon(good->rarity), Point{16.0f, 16.0f}, {}}});
-        const Color ink = GameColor::from_hex(
-            market_lot_color(lot.entry, item ? std::optional<Tier>(item->tier) : std::nullopt));
-        good_cell.push_back(RlBackend::gui_text(layer, 24, market_lot_name(lot.entry, card), ink, 0.0f));
-        backend.gui_render_entities(good_cell, false, kGoodLeft, y, kMarketRowHeight);
+                GuiEntity{GuiEntity::Texture{row.icon, Point{kMarketIconSize, kMarketIconSize}, {}}});
+        good_cell.push_back(RlBackend::gui_text(layer, 24, row.name, row.name_color, 0.0f));
+        backend.gui_render_entities(good_cell, false, good_x, y, kMarketRowHeight);
 
         if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT) &&
-            Rect{kGoodLeft, y, kGoodRight - kGoodLeft, kMarketRowHeight}.contains(m.x, m.y) && no_modal &&
-            !outside) {
-            if (item)
-                preview_item.assign(RenderCraftItem(*item, lot.q));
-            else if (card)
-                preview_card.assign(preview_of(*card));
+            Rect{good_x, y, good_w, kMarketRowHeight}.contains(m.x, m.y) && no_modal && !outside) {
+            if (row.item)
+                preview_item.assign(RenderCraftItem(*row.item, lot.q));
+            else if (row.card)
+                preview_card.assign(preview_of(*row.card));
         }
 
-        cell_text(backend, "x" + std::to_string(lot.q), market_column_x(1), y);
-        cell_text(backend, market_per_unit_text(lot.price, lot.q), market_column_x(3), y);
-        cell_text(backend, lot.seller_name, market_column_x(4), y);
+        cell_text(backend, row.quantity, layout.column_x[1], y, page_.text_height);
+        cell_text(backend, row.per_unit, layout.column_x[3], y, page_.text_height);
+        cell_text(backend, row.seller, layout.column_x[4], y, page_.text_height);
     }
     backend.end_scissor_mode();
 }
@@ -334,10 +324,11 @@ void MarketScene::render_buy(RlBackend& backend) {
         return;
     }
     const BuyAnswer answer = render_buy_window(backend, **lot);
-    if (answer == BuyAnswer::Buy) {
-        services->get<Outbox>()->send(packet::MarketBuy{filter.snapshot(), (*lot)->seller_id, (*lot)->id});
-    }
-    if (answer != BuyAnswer::None)
+    // Not sent: the question stays open under the error.
+    if (answer == BuyAnswer::Buy &&
+        send_or_show_error(packet::MarketBuy{filter.snapshot(), (*lot)->seller_id, (*lot)->id}))
+        close_buy_window(backend);
+    if (!backend.gui_has_window(std::string(kBuyWindow)))
         *lot = std::nullopt;
 }
 
@@ -349,7 +340,13 @@ void MarketScene::render_sell(RlBackend& backend) {
         *sale = std::nullopt;
         return;
     }
-    if (render_sell_window(backend, **sale, *services->get<Outbox>()))
+    const SellAnswer answer = render_sell_window(backend, **sale);
+    // Not sent: no sound, and the window stays open under the error with what was typed.
+    if (answer == SellAnswer::Sell && send_or_show_error(packet::MarketSell{**sale})) {
+        backend.play_sound("gui_buy", 1.0f);
+        close_sell_window(backend);
+    }
+    if (!backend.gui_has_window(std::string(kSellWindow)))
         *sale = std::nullopt;
 }
 

@@ -6,6 +6,9 @@
 // The filter (page, sort, direction) is kept between visits.
 // A pending buy or sale exists exactly while its window is open: a window closed from
 // outside (App closes a scene's windows when another scene takes over) drops it.
+// What a page shows is made once when it arrives (market_rows); a frame draws only the
+// rows in view. A request that cannot be sent shows the market's general error and
+// changes nothing: the filter keeps what it was, an open buy or sale window stays.
 // Lock order within one render: the inbox's goods, then filter / pending_buy / a preview
 // (each alone inside goods); after goods: preview_card, pending_buy then filter,
 // pending_sale, the inbox's error. The Outbox's socket lock is innermost.
@@ -20,8 +23,10 @@
 #include <vector>       // the lots
 
 #include "messages/market_messages.hpp"
+#include "messages/packet.hpp"
 #include "model/market_lot.hpp"
 #include "scenes/market/market_layout.hpp"
+#include "scenes/market/market_rows.hpp"
 #include "toolkit/render_card.hpp"
 #include "toolkit/render_craft_item.hpp"
 
@@ -68,21 +73,26 @@ class MarketScene final : public Scene {
     Guarded<MarketFilter> filter;
 
   private:
+    // What the page shown shows (main thread only).
+    market::MarketPage page_;
+
+    // Sends the request; when it cannot go out, the market's general error shows. True when sent.
+    bool send_or_show_error(const Packet& packet);
     // The column titles; true when a click changed the sort.
-    bool render_titles(RlBackend& backend, const MarketLayout& layout);
+    bool render_titles(RlBackend& backend, const market::MarketLayout& layout);
     // The search input: sends a non-empty change; true for a change to empty.
-    bool render_search(RlBackend& backend, const MarketLayout& layout);
+    bool render_search(RlBackend& backend, const market::MarketLayout& layout);
     // The lot count and the page buttons; true when the page changed.
-    bool render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count);
-    // The list and its rows: highlight, "$" (opens the buy question), the good's preview.
-    void render_lots(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse,
+    bool render_page_bar(RlBackend& backend, const market::MarketLayout& layout, std::size_t lot_count);
+    // The list and the rows in view: highlight, "$" (opens the buy question), the good's preview.
+    void render_lots(RlBackend& backend, App& app, const market::MarketLayout& layout, Point mouse,
                      const std::vector<MarketLot>& lots);
     // The previews end with the button's release; a held item shows as the tooltip.
     void release_previews(RlBackend& backend, Point mouse);
     // A held card preview, at full size under the mouse, above the panels.
     void render_preview_card(RlBackend& backend, Point mouse);
     // A card or item stack dropped on the box prepares a sale; a held one lights the box.
-    void render_drops(RlBackend& backend, App& app, const MarketLayout& layout, Point mouse);
+    void render_drops(RlBackend& backend, App& app, const market::MarketLayout& layout, Point mouse);
     // The buy question while a lot is pending; OK sends MarketBuy.
     void render_buy(RlBackend& backend);
     // The sell window while a sale is pending.

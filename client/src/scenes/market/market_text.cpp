@@ -6,7 +6,7 @@
 #include "lib/case_conversion.hpp"
 #include "toolkit/color.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 std::string market_per_unit_text(std::int64_t price, std::uint64_t q) {
     if (q == 0)
@@ -50,4 +50,4 @@ std::string sell_heading(const SellRequestMessage& sale) {
     return "Selling " + std::get<market_entry::Card>(sale.entry).key;
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::market

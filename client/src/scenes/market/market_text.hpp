@@ -16,7 +16,7 @@
 #include "model/market_lot.hpp"
 #include "model/tier.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 //----------------------------------------------------------------------------------
 // Module Functions
@@ -36,4 +36,4 @@ std::string market_buy_question(std::string_view prefix, const MarketLot& lot);
 // The sell window's heading: "Selling <item id> x <q>" or "Selling <card key>".
 std::string sell_heading(const SellRequestMessage& sale);
 
-}  // namespace quillfen
+}  // namespace quillfen::market

@@ -4,7 +4,7 @@
 
 #include "toolkit/rl_backend.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 GuiEntity market_button(std::uint32_t layer, std::string label, ButtonColors colors,
                         std::optional<GuiEntity::Texture> icon) {
@@ -25,4 +25,4 @@ std::vector<GuiDraw> render_centred_row(RlBackend& backend, const std::vector<Gu
     return backend.gui_render_entities(row, false, cx - width / 2.0f, y, row_height);
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::market

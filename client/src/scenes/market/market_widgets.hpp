@@ -17,6 +17,10 @@ namespace quillfen {
 
 struct RlBackend;
 
+}  // namespace quillfen
+
+namespace quillfen::market {
+
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
@@ -42,4 +46,4 @@ GuiEntity market_button(std::uint32_t layer, std::string label, ButtonColors col
 std::vector<GuiDraw> render_centred_row(RlBackend& backend, const std::vector<GuiEntity>& row, float cx,
                                         float y, float row_height);
 
-}  // namespace quillfen
+}  // namespace quillfen::market

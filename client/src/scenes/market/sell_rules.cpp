@@ -3,7 +3,7 @@
 #include <charconv>      // from_chars
 #include <system_error>  // its outcome
 
-namespace quillfen {
+namespace quillfen::market {
 
 std::int64_t parse_sale_price(std::string_view text) {
     // from_chars takes a "-" but not a "+"; a "+" before another sign stays junk.
@@ -24,4 +24,8 @@ bool sale_ready(const SellRequestMessage& sale) {
     return sale.interval_hours != 0 && sale.price >= kMinSalePrice && sale.price <= kMaxSalePrice;
 }
 
-}  // namespace quillfen
+bool sale_asked(const SellRequestMessage& sale, bool duration_clicked, bool price_entered) {
+    return (duration_clicked || price_entered) && sale_ready(sale);
+}
+
+}  // namespace quillfen::market

@@ -1,5 +1,7 @@
 // sell_rules: what the sell window decides without drawing: the price read from its
-// text, the three durations, and when the prepared sale goes out.
+// text, the three durations, and when the prepared sale goes out: on the player's act (a
+// duration clicked, or Enter in the price input), never on a keystroke alone, and only
+// with a duration chosen and a price in range.
 // Depends on: messages/market_messages (the sale).
 #pragma once
 
@@ -9,7 +11,7 @@
 
 #include "messages/market_messages.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -37,7 +39,10 @@ inline constexpr std::int64_t kMaxSalePrice = 999999;
 
 // An optional "+" or "-" then digits only, within the signed 64-bit range; anything else 0.
 std::int64_t parse_sale_price(std::string_view text);
-// True when a duration is chosen and the price lies in 1..999999: the sale goes out.
+// True when a duration is chosen and the price lies in 1..999999.
 bool sale_ready(const SellRequestMessage& sale);
+// True when the sale goes out this frame: a duration was clicked or the price was
+// entered with Enter, and the sale is ready.
+bool sale_asked(const SellRequestMessage& sale, bool duration_clicked, bool price_entered);
 
-}  // namespace quillfen
+}  // namespace quillfen::market

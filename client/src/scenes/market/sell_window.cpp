@@ -5,8 +5,6 @@
 
 #include <raylib.h>  // the backdrop
 
-#include "core/outbox.hpp"
-#include "messages/packet.hpp"
 #include "scenes/market/market_text.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_rules.hpp"
@@ -14,7 +12,7 @@
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
-namespace quillfen {
+namespace quillfen::market {
 
 namespace {
 
@@ -54,10 +52,11 @@ void open_sell_window(RlBackend& backend) {
         input->second.text.clear();
 }
 
-bool render_sell_window(RlBackend& backend, SellRequestMessage& sale, Outbox& outbox) {
+SellAnswer render_sell_window(RlBackend& backend, SellRequestMessage& sale) {
     const std::string id(kSellWindow);
     DrawRectangleRec(Rectangle{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y},
                      Color{0, 0, 0, 215});
+    bool asked = false;
     const WindowDraw drawn = backend.gui_render_window(id, [&](Rect r) {
         const float cx = r.x + r.width / 2.0f;
         const std::uint32_t layer = backend.gui_layer;
@@ -66,8 +65,14 @@ bool render_sell_window(RlBackend& backend, SellRequestMessage& sale, Outbox& ou
         const GuiResult typed = backend.gui_render_text_input(std::string(kSellPriceInput),
                                                               Rect{cx - 100.0f, r.y + 200.0f, 200.0f, 32.0f},
                                                               std::string("Price"));
-        if (const auto* changed = std::get_if<GuiResult::TextChanged>(&typed.value))
+        bool submitted = false;
+        if (const auto* changed = std::get_if<GuiResult::TextChanged>(&typed.value)) {
             sale.price = parse_sale_price(changed->text);
+        } else if (const auto* entered = std::get_if<GuiResult::TextSubmitted>(&typed.value)) {
+            // The text as it stood when Enter was pressed (a key typed in the same frame included).
+            sale.price = parse_sale_price(entered->text);
+            submitted = true;
+        }
 
         std::vector<GuiEntity> durations;
         for (const SellDuration& duration : kSellDurations) {
@@ -76,18 +81,22 @@ bool render_sell_window(RlBackend& backend, SellRequestMessage& sale, Outbox& ou
             durations.push_back(market_button(layer, std::string(duration.label), kGreenButton));
         }
         const std::vector<GuiDraw> draws = render_centred_row(backend, durations, cx, r.y + 300.0f, 48.0f);
+        bool duration_clicked = false;
         for (std::size_t i = 0; i < kSellDurations.size(); ++i) {
-            if (draws[2 * i].result.clicked())
+            if (draws[2 * i].result.clicked()) {
                 sale.interval_hours = kSellDurations[i].hours;
+                duration_clicked = true;
+            }
         }
-
-        if (sale_ready(sale)) {
-            outbox.send(packet::MarketSell{sale});
-            backend.play_sound("gui_buy", 1.0f);
-            backend.gui_close_window(id);
-        }
+        asked = sale_asked(sale, duration_clicked, submitted);
     });
-    return drawn.closed;
+    if (drawn.closed)
+        return SellAnswer::Closed;
+    return asked ? SellAnswer::Sell : SellAnswer::None;
 }
 
-}  // namespace quillfen
+void close_sell_window(RlBackend& backend) {
+    backend.gui_close_window(std::string(kSellWindow));
+}
+
+}  // namespace quillfen::market

@@ -1,6 +1,6 @@
 #include "scenes/options/options_rows.hpp"
 
-namespace quillfen {
+namespace quillfen::options {
 
 std::vector<OptionRow> option_rows(bool is_admin) {
     std::vector<OptionRow> rows{
@@ -31,4 +31,4 @@ bool volume_sound_due(std::chrono::system_clock::time_point last, std::chrono::s
     return std::chrono::duration_cast<std::chrono::seconds>(now - last) >= kVolumeSoundPause;
 }
 
-}  // namespace quillfen
+}  // namespace quillfen::options

@@ -13,7 +13,7 @@
 #include "messages/packet.hpp"
 #include "toolkit/point.hpp"
 
-namespace quillfen {
+namespace quillfen::options {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
@@ -80,4 +80,4 @@ Point option_control_point(const OptionRow& row, float slider_value = 0.0f);
 // True when the feedback sound may play again: at least the pause in whole seconds since the last.
 bool volume_sound_due(std::chrono::system_clock::time_point last, std::chrono::system_clock::time_point now);
 
-}  // namespace quillfen
+}  // namespace quillfen::options

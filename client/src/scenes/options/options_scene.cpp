@@ -6,11 +6,13 @@
 #include <raylib.h>  // volume, frame rate, sounds
 
 #include "core/app/app.hpp"
-#include "core/outbox.hpp"
 #include "scenes/options/options_rows.hpp"
+#include "scenes/panels/scene_outbox.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
+
+using namespace options;
 
 namespace {
 
@@ -84,7 +86,7 @@ void OptionsScene::render() {
         if (row.control == OptionControl::AdminButtons) {
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 if (drawn[2 + 2 * i].result.clicked())
-                    services->get<Outbox>()->send(actions[i].request);
+                    send_or_notice(*app, actions[i].request);
             }
             continue;
         }

@@ -56,13 +56,12 @@ void centred_text(const RlBackend& backend, const std::string& text, Color color
     backend.render_text_centered_ex(kRowFont, text, color, Rect{cx, cy, 0.0f, 0.0f}, 0.0f);
 }
 
-void draw_row(const RlBackend& backend, const CardGroup<Card>& group, Point origin, float row_y,
-              bool hovered) {
+void draw_row(const RlBackend& backend, const CardGroup<Card>& group, const std::string& name, Point origin,
+              float row_y, bool hovered) {
     const Rectangle box{origin.x + 20.0f, row_y + 4.0f, 292.0f, 56.0f};
     const Color rarity = rarity_row_color(group.card.rarity);
     DrawRectangleRounded(box, 1.0f / 14.0f, 5, hovered ? kRowFillHovered : kRowFill);
     DrawRectangleRoundedLinesEx(box, 1.0f / 14.0f, 5, 4.0f, rarity);
-    const std::string name = group.card.get_name();
     const Vector2 size = backend.get_text_size(name, kRowFont);
     backend.render_text(kRowFont, name, rarity, origin.x + 48.0f, row_y + 48.0f - size.y / 2.0f);
     centred_text(backend, "x" + std::to_string(group.count), kInk, origin.x + 284.0f, row_y + 32.0f);
@@ -73,12 +72,15 @@ void draw_row(const RlBackend& backend, const CardGroup<Card>& group, Point orig
                  row_y + 16.0f);
 }
 
-// Key C on a row: one card of the group leaves the collection for the deck, under a new id.
-void move_to_deck(App& app, PlayerLocalInventory& inv, const CardGroup<Card>& group) {
+// Key C on a row: one card of the group leaves the collection for the deck, under a new id,
+// once the server has been told; false (nothing moved) when it cannot be.
+bool move_to_deck(App& app, PlayerLocalInventory& inv, const CardGroup<Card>& group) {
+    if (!send_or_notice(app, packet::RequestInventoryCardToDeck{group.card.id, group.card.rarity}))
+        return false;
     Id fresh = Id::random();
     inv.cards.remove_by_type(group.card.id, group.card.rarity);
     inv.deck.add(fresh, inventory_render_card(fresh, group.card));
-    scene_outbox(*app.services).send(packet::RequestInventoryCardToDeck{group.card.id, group.card.rarity});
+    return true;
 }
 
 // The gained card at its stored point, advanced by this frame; gone once it has arrived.
@@ -96,14 +98,6 @@ void fly_in(RlBackend& backend, std::optional<FlyIn<RenderCard>>& gained) {
 
 Color rarity_row_color(Rarity rarity) {
     return GameColor::from_hex(RARITY_COLORS.at(static_cast<std::size_t>(rarity)));
-}
-
-bool text_input_focused(const RlBackend& backend) {
-    for (const auto& [id, input] : backend.text_inputs) {
-        if (input.focused)
-            return true;
-    }
-    return false;
 }
 
 DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, float height) {
@@ -128,8 +122,8 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
         inv.ascending = sort.ascending;
         inv.regroup_cards();
     }
-    if (inv.grouped_cards.empty())
-        inv.grouped_cards = inv.cards.group();
+    // Whatever changed the collection since the last frame shows from this one.
+    inv.refresh_groups();
 
     const Rect bounds{x, y, kPanelWidth, height};
     const Rect content{0.0f, 0.0f, kPanelContentWidth,
@@ -148,25 +142,34 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
     const bool live = backend.gui_layer == 0;
     const bool pressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     // Typing into the filter (or any other input) must not move cards.
-    const bool key_c = IsKeyPressed(KEY_C) && !text_input_focused(backend);
+    const bool key_c = IsKeyPressed(KEY_C) && !backend.gui_text_input_focused();
 
+    // Only the rows inside the view are drawn or hovered; unfiltered, the loop starts at
+    // the first of them and stops after the last.
     bool moved = false;
-    std::size_t shown = 0;
-    for (const CardGroup<Card>& group : inv.grouped_cards) {
-        if (!filter_shows(group.card.get_name(), filter))
+    const std::size_t first = filter ? 0 : first_visible_card_row(origin, visible);
+    std::size_t shown = first;
+    for (std::size_t i = first; i < inv.grouped_cards.size(); ++i) {
+        const CardGroup<Card>& group = inv.grouped_cards[i];
+        if (!filter_shows(inv.group_names[i], filter))
             continue;
         const Rect row = card_row_box(origin, shown++);
+        if (row.y >= visible.y + visible.height) {
+            if (!filter)
+                break;
+            continue;
+        }
+        if (row.y + kCardRowStep <= visible.y)
+            continue;
         const bool hovered = in_panel && contains_point(row, mouse);
-        draw_row(backend, group, origin, row.y, hovered);
+        draw_row(backend, group, inv.group_names[i], origin, row.y, hovered);
         if (!hovered || !live)
             continue;
         backend.cursor = 1;
         if (pressed && !inv.dragged_card.held() && !group.ids.empty())
             inv.dragged_card = DragHeld<RenderCard>{inventory_render_card(group.ids.back(), group.card)};
-        if (key_c) {
-            move_to_deck(app, inv, group);
-            moved = true;
-        }
+        if (key_c)
+            moved = move_to_deck(app, inv, group) || moved;
     }
     if (inv.grouped_cards.empty())
         draw_panel_caption(backend, "Cards will go here", Point{origin.x + 166.0f, origin.y + 72.0f});

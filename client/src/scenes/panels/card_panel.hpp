@@ -39,7 +39,4 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
 // The outline and name colour of a rarity's rows.
 Color rarity_row_color(Rarity rarity);
 
-// True while a text input of the GUI has the keyboard: keys then belong to it.
-bool text_input_focused(const RlBackend& backend);
-
 }  // namespace quillfen

@@ -54,21 +54,31 @@ DragState<RenderCraftItem> render_player_inventory_items(App& app, float x, floa
     DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, kItemBackground);
     const Point origin{x + scroll.x, y + scroll.y};
 
+    // Every listed stack takes a tile; only the tiles in the view are looked up and drawn.
+    // A press picks the tile under it even when scrolled out (the tile alone decides:
+    // neither the view nor the layer is tested).
     std::size_t index = 0;
     for (const CraftItemStack& stack : inv.items.vec) {
-        std::optional<RenderCraftItem> item = app.craft_items.find(stack.item.ty);
-        if (!item) {
+        if (!app.craft_items.contains(stack.item.ty)) {
             if (first_warning("item:" + stack.item.ty))
                 log::warn(kAppTarget, "Craft item \"{}\" is not listed: its tile is not shown",
                           stack.item.ty);
             continue;
         }
-        item->num = stack.num;
         const Point tile = item_tile_at(origin, index++);
-        backend.gui_render_entity(item_tile(*item, backend.gui_layer), false, false, tile.x, tile.y,
-                                  kItemTileSize);
-        // The tile alone decides: neither the view nor the layer is tested.
-        if (pressed && contains_point(Rect{tile.x, tile.y, kItemTileSize, kItemTileSize}, mouse))
+        const Rect box{tile.x, tile.y, kItemTileSize, kItemTileSize};
+        const bool shown = box.y + box.height > visible.y && box.y < visible.y + visible.height;
+        const bool picked = pressed && contains_point(box, mouse);
+        if (!shown && !picked)
+            continue;
+        std::optional<RenderCraftItem> item = app.craft_items.find(stack.item.ty);
+        if (!item)
+            continue;
+        item->num = stack.num;
+        if (shown)
+            backend.gui_render_entity(item_tile(*item, backend.gui_layer), false, false, tile.x, tile.y,
+                                      kItemTileSize);
+        if (picked)
             inv.dragged_item = DragHeld<RenderCraftItem>{std::move(*item)};
     }
     if (inv.items.vec.empty())

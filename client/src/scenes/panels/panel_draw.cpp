@@ -1,8 +1,9 @@
 #include "scenes/panels/panel_draw.hpp"
 
 #include <algorithm>  // min
-#include <set>        // warned keys
 
+#include "core/app/app.hpp"        // the records' target
+#include "core/app/warn_once.hpp"  // warned keys
 #include "toolkit/rl_backend.hpp"  // text
 
 namespace quillfen {
@@ -28,8 +29,8 @@ void draw_panel_caption(RlBackend& backend, std::string_view text, Point centre)
 }
 
 bool first_warning(const std::string& key) {
-    static std::set<std::string> warned;
-    return warned.insert(key).second;
+    static WarnOnce warned(kAppTarget);
+    return warned.first(key);
 }
 
 }  // namespace quillfen

@@ -26,7 +26,7 @@ void draw_panel_outline(Rect bounds);
 void draw_panel_caption(RlBackend& backend, std::string_view text, Point centre);
 
 // True the first time the key is asked for: a panel redrawn every frame writes a warning
-// about the same missing thing once, not once per frame (main thread only).
+// about the same missing thing once, not once per frame (a bounded WarnOnce).
 bool first_warning(const std::string& key);
 
 }  // namespace quillfen

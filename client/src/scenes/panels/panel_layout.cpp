@@ -2,6 +2,7 @@
 
 #include <algorithm>  // max, search
 #include <cctype>     // tolower
+#include <cmath>      // floor
 
 #include "core/app/local_inventory.hpp"  // the sort kinds
 
@@ -28,6 +29,14 @@ Point item_tile_at(Point origin, std::size_t index) {
 Rect card_row_box(Point origin, std::size_t shown) {
     return Rect{origin.x + kPanelInset, origin.y + kCardFirstRow + static_cast<float>(shown) * kCardRowStep,
                 kCardRowWidth, kCardRowHeight};
+}
+
+std::size_t first_visible_card_row(Point origin, Rect view) {
+    const float above = view.y - (origin.y + kCardFirstRow);
+    if (above <= 0.0f)
+        return 0;
+    // A row reaches into the view while its step, not only its band, does.
+    return static_cast<std::size_t>(std::floor(above / kCardRowStep));
 }
 
 SortChoice apply_sort_clicks(std::uint8_t kind, bool ascending, SortClicks clicks) {

@@ -81,6 +81,9 @@ Point item_tile_at(Point origin, std::size_t index);
 // The hovered band of the shown-th row drawn (rows skipped by the filter do not count).
 Rect card_row_box(Point origin, std::size_t shown);
 
+// The first shown row that reaches into the view (rows above it are scrolled out).
+std::size_t first_visible_card_row(Point origin, Rect view);
+
 // The clicks applied: the kind of the winning button (N over R over T over Q) and the
 // direction flipped once per clicked button.
 SortChoice apply_sort_clicks(std::uint8_t kind, bool ascending, SortClicks clicks);

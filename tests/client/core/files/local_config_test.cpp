@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scratch_dir.hpp"
+#include "wire/wire_error.hpp"
 
 namespace quillfen {
 namespace {
@@ -86,7 +87,10 @@ TEST(LocalConfigText, AcceptedShapes) {
     }
 }
 
-TEST(LocalConfigFile, MalformedFilesGiveTheDefaultsWithAWarning) {
+// A file that is there but no configuration gives the defaults and is moved aside whole,
+// owner-only, before anything could write the defaults over the key it may hold; the
+// records say why in fixed words and never quote the file.
+TEST(LocalConfigFile, AnUnusableFileGivesTheDefaultsAndIsMovedAsideOwnerOnly) {
     const std::vector<std::string_view> texts = {
         "",
         "{",
@@ -108,17 +112,48 @@ TEST(LocalConfigFile, MalformedFilesGiveTheDefaultsWithAWarning) {
         "42",
         "\"cfg\"",
         "null",
+        // Cut inside the key: the reader's own message would quote it.
+        R"({"window": {"x": 1336.0, "y": 900.0}, "key": "secret-key-12)",
+        R"({"window": [1, 2], "key": "secret-key-12", "secret-key-12": 1, "secret-key-12": 2})",
+        "{\"window\": [1, 2], \"key\": \"secret-key-12\xff\"}",
     };
     for (const auto text : texts) {
         ScratchDir dir;
         put_file(dir / "cfg", text);
-        EXPECT_TRUE(std::holds_alternative<LocalConfigError>(parse_local_config(text))) << text;
+        ::chmod((dir / "cfg").c_str(), 0644);
         EXPECT_EQ(read_local_config(dir / "cfg"), LocalConfig{}) << text;
-        EXPECT_NE(dir.records().find(" WARN  client::app] Malformed local cfg file, using defaults: "),
-                  std::string::npos)
-            << text << "\n"
-            << dir.records();
+        EXPECT_EQ(dir.names(), std::set<std::string>{"cfg.bad"}) << text;
+        EXPECT_EQ(file_text(dir / "cfg.bad"), text);
+        struct stat info {};
+        ::stat((dir / "cfg.bad").c_str(), &info);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << text;
+        const std::string records = dir.records();
+        EXPECT_NE(records.find(" WARN  client::app] Local cfg file "), std::string::npos) << text << records;
+        EXPECT_NE(records.find(": moved to cfg.bad, using defaults"), std::string::npos) << text << records;
+        EXPECT_EQ(records.find("secret"), std::string::npos) << text << records;
+        if (!wire::check_utf8(reinterpret_cast<const unsigned char*>(text.data()), text.size())) {
+            EXPECT_TRUE(std::holds_alternative<LocalConfigError>(parse_local_config(text))) << text;
+        }
+
+        // The next write makes a fresh "cfg" and leaves the moved one as it is.
+        ASSERT_FALSE(write_local_config(config({800, 600}, std::nullopt, std::nullopt), dir / "cfg"));
+        EXPECT_EQ(file_text(dir / "cfg.bad"), text);
     }
+}
+
+// When the file cannot be moved aside, this run never writes over it.
+TEST(LocalConfigFile, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    ScratchDir dir;
+    const std::string text = R"({"window": [1, 2], "key": "secret-key-12)";
+    put_file(dir / "cfg", text);
+    std::filesystem::create_directories(dir / "cfg.bad" / "taken");
+    EXPECT_EQ(read_local_config(dir / "cfg"), LocalConfig{});
+    EXPECT_NE(dir.records().find(" ERROR client::app] Local cfg file is not JSON and cannot be moved"),
+              std::string::npos)
+        << dir.records();
+    EXPECT_TRUE(write_local_config(config({800, 600}, "new", "p"), dir / "cfg"));
+    EXPECT_EQ(file_text(dir / "cfg"), text);
+    EXPECT_EQ(dir.records().find("secret"), std::string::npos) << dir.records();
 }
 
 TEST(LocalConfigFile, SizesOutOfRangeFallBackToTheDefaultAndKeepTheLogin) {
@@ -135,12 +170,11 @@ TEST(LocalConfigFile, SizesOutOfRangeFallBackToTheDefaultAndKeepTheLogin) {
     }
 }
 
-TEST(LocalConfigFile, AMissingOrNonUtf8FileGivesTheDefaultsSilently) {
+TEST(LocalConfigFile, AMissingFileGivesTheDefaultsSilently) {
     ScratchDir dir;
     EXPECT_EQ(read_local_config(dir / "cfg"), LocalConfig{});
-    put_file(dir / "cfg", "{\"window\": [1, 2], \"pid\": \"\xff\"}");
-    EXPECT_EQ(read_local_config(dir / "cfg"), LocalConfig{});
     EXPECT_EQ(dir.records(), "");
+    EXPECT_TRUE(dir.names().empty());
 }
 
 TEST(LocalConfigFile, WriteThenReadKeepsTheRecordOwnerOnlyAndNeverLogsTheKey) {

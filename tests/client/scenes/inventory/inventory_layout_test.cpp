@@ -14,6 +14,8 @@
 namespace quillfen {
 namespace {
 
+using namespace inventory;
+
 TEST(InventoryLayout, TheCraftGridBreaksAfterTheCardThatReachesTheEdge) {
     const CraftGridLayout wide = craft_grid_layout(7, Point{0.0f, -100.0f}, 1336.0f);
     ASSERT_EQ(wide.centres.size(), 7u);

@@ -4,6 +4,7 @@
 // socket pair.
 #include "scenes/inventory/inventory_scene.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -12,15 +13,19 @@
 #include "core/app_harness.hpp"
 #include "core/scene_inboxes.hpp"
 #include "input_injection.hpp"
+#include "scenes/inventory/craft_section.hpp"
 #include "scenes/inventory/inventory_layout.hpp"
 #include "scenes/inventory/upgrade_window.hpp"
 #include "scenes/panels/card_panel.hpp"
 #include "scenes/panels/panel_layout.hpp"
+#include "scenes/panels/scene_outbox.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/lent_textures.hpp"
 
 namespace quillfen {
 namespace {
+
+using namespace inventory;
 
 constexpr const char* kTextures[] = {"coin",      "upgrade", "arrow", "border", "bg_wood_dark",
                                      "card_back", "knight",  "orc",   "dragon"};
@@ -63,6 +68,33 @@ class InventorySceneTest : public test::GuiTest {
         test::key_down(key);
         draw();
         test::key_up(key);
+        draw();
+    }
+    // The first row of the collection picked up, carried into the deck area (the held card
+    // follows the mouse there) and released.
+    void drag_first_row_to_deck() {
+        test::move_mouse(row(0).x, row(0).y);
+        draw();
+        test::mouse_down();
+        draw();
+        test::move_mouse(600.0f, top() + 200.0f);
+        draw();
+        draw();
+        test::mouse_up();
+        draw();
+    }
+    // Opens the clear-deck question and, past its opening animation, presses "OK" (left of
+    // the window's centre).
+    void press_clear_deck_ok() {
+        scene->confirm_clear_deck_open = true;
+        for (int i = 0; i < 90; ++i)
+            draw();
+        const Point screen = rl().screen_size;
+        test::move_mouse(screen.x / 2.0f - 60.0f, screen.y / 2.0f - 60.0f + 32.0f + 30.0f);
+        draw();
+        test::mouse_down();
+        draw();
+        test::mouse_up();
         draw();
     }
     std::size_t deck_size() { return h.app->inventory.snapshot()->deck.map.size(); }
@@ -113,18 +145,24 @@ TEST_F(InventorySceneTest, TypingIntoTheFilterMovesNothingAndFiltersOnTheFrameOf
     EXPECT_EQ(rl().text_inputs.at(kCardFilterId).text, "drac");
 }
 
+// The market's search, typed into and then left with "back", no longer holds the keyboard
+// once it is not drawn: key C works on the inventory's rows again.
+TEST_F(InventorySceneTest, AnInputOfAScreenLeftBehindNoLongerTakesKeyC) {
+    const Rect search{400.0f, 500.0f, 400.0f, 32.0f};
+    click(search.x + 10.0f, search.y + 10.0f,
+          [&] { return rl().gui_render_text_input("market_filter", search, std::string("Search")); });
+    ASSERT_TRUE(rl().text_inputs.at("market_filter").focused);
+    draw();
+    test::move_mouse(row(1).x, row(1).y);
+    draw();
+    tap_key(KEY_C);
+    EXPECT_EQ(deck_size(), 3u);
+    EXPECT_EQ(h.sent(), (std::vector<Packet>{packet::RequestInventoryCardToDeck{"orc", Rarity::Normal}}));
+}
+
 TEST_F(InventorySceneTest, ACollectionCardDroppedOnTheDeckMovesThereAndADeckCardBack) {
     draw();
-    test::move_mouse(row(0).x, row(0).y);
-    draw();
-    test::mouse_down();
-    draw();
-    // Held: the card follows the mouse into the deck area, then the button is released.
-    test::move_mouse(600.0f, top() + 200.0f);
-    draw();
-    draw();
-    test::mouse_up();
-    draw();
+    drag_first_row_to_deck();
     EXPECT_EQ(deck_size(), 3u);
     EXPECT_EQ(h.sent(), (std::vector<Packet>{packet::RequestInventoryCardToDeck{"dragon", Rarity::Epic}}));
 
@@ -139,9 +177,9 @@ TEST_F(InventorySceneTest, ACollectionCardDroppedOnTheDeckMovesThereAndADeckCard
     test::mouse_up();
     draw();
     EXPECT_EQ(deck_size(), 2u);
-    const std::vector<Packet> sent = h.sent();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(std::holds_alternative<packet::RequestInventoryCardToBackpack>(sent[0]));
+    EXPECT_EQ(h.sent(),
+              (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}))
+        << "the catalogue key and rarity of the card that left, not its instance id";
 }
 
 TEST_F(InventorySceneTest, KeyCOnADeckCardMovesItBackWithoutLockingTwice) {
@@ -164,17 +202,7 @@ TEST_F(InventorySceneTest, ClearingTheDeckAsksFirstThenSendsAndMovesEveryCard) {
     EXPECT_EQ(deck_size(), 2u);
     EXPECT_TRUE(h.sent().empty());
 
-    scene->confirm_clear_deck_open = true;
-    // Past the opening animation, "OK" lies left of the window's centre.
-    for (int i = 0; i < 90; ++i)
-        draw();
-    const Point screen = rl().screen_size;
-    test::move_mouse(screen.x / 2.0f - 60.0f, screen.y / 2.0f - 60.0f + 32.0f + 30.0f);
-    draw();
-    test::mouse_down();
-    draw();
-    test::mouse_up();
-    draw();
+    press_clear_deck_ok();
     EXPECT_FALSE(scene->confirm_clear_deck_open);
     EXPECT_EQ(deck_size(), 0u);
     EXPECT_EQ(collection_size(), 6u);
@@ -202,10 +230,154 @@ TEST_F(InventorySceneTest, TheUpgradeCornerOpensTheWindowAndClosingResetsItsFiel
 }
 
 TEST_F(InventorySceneTest, AMissingProfileLeavesOutTheGoldRowAndKeepsRunning) {
+    constexpr float kTop = 300.0f;
+    const auto panel = [&] {
+        DragState<RenderCard> state;
+        const test::Pixels shown = WindowTest::draw(
+            [&] { state = render_player_inventory_cards(*h.app, kCollectionX, kTop, 250.0f); });
+        return std::pair{shown, state};
+    };
+    // The gold row's band: the coin and the gold, left of the sort buttons.
+    const auto gold_ink = [&](const test::Pixels& p) {
+        return p.ink_in(static_cast<int>(kCollectionX), static_cast<int>(kTop - kGoldRowAbove),
+                        static_cast<int>(kCollectionX) + 90, static_cast<int>(kTop - kGoldRowAbove) + 30);
+    };
+    const auto rows_ink = [&](const test::Pixels& p) {
+        return p.ink_in(static_cast<int>(kCollectionX), static_cast<int>(kTop) + 64,
+                        static_cast<int>(kCollectionX + kPanelWidth), static_cast<int>(kTop) + 200);
+    };
+    const auto [with_profile, held] = panel();
+    EXPECT_GT(gold_ink(with_profile), 100) << "the gold row is drawn with a profile";
+
     h.app->profile.assign(nullptr);
-    DragState<RenderCard> state;
-    frame([&] { state = render_player_inventory_cards(*h.app, kCollectionX, 300.0f, 600.0f); });
-    EXPECT_TRUE(state.is_idle());
+    const auto [without, idle] = panel();
+    panel();
+    EXPECT_EQ(gold_ink(without), 0) << "no gold row without a profile";
+    EXPECT_EQ(rows_ink(without), rows_ink(with_profile)) << "the card rows are drawn as before";
+    EXPECT_TRUE(idle.is_idle());
+    const std::string log = log_text();
+    const auto first = log.find("Unable to get player profile");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("Unable to get player profile", first + 1), std::string::npos) << "said once";
+}
+
+// Whatever the server adds while another screen is shown joins the collection's rows,
+// regrouped once when the panel is next drawn, sorted by its key.
+TEST_F(InventorySceneTest, CardsGainedElsewhereShowInTheCollectionRegroupedOnce) {
+    draw();
+    h.app->set_main_menu();
+    {
+        auto events = h.app->events.lock();
+        events->push_back(app_event::CardAdded{.key = "dragon", .rarity = Rarity::Epic});
+        events->push_back(app_event::CardAdded{.key = "dragon", .rarity = Rarity::Epic});
+        events->push_back(app_event::CardAdded{.key = "orc", .rarity = Rarity::Rare});
+    }
+    h.app->update(1.0f / 60.0f);
+    EXPECT_TRUE(h.app->inventory.snapshot()->groups_stale);
+    h.app->set_app_state(app_state::Inventory{});
+    draw();
+    const PlayerLocalInventory inv = *h.app->inventory.snapshot();
+    EXPECT_FALSE(inv.groups_stale);
+    std::vector<std::tuple<std::string, Rarity, std::uint64_t>> groups;
+    for (const CardGroup<Card>& group : inv.grouped_cards)
+        groups.emplace_back(group.card.id, group.card.rarity, group.count);
+    EXPECT_EQ(groups, (std::vector<std::tuple<std::string, Rarity, std::uint64_t>>{
+                          {"dragon", Rarity::Epic, 3}, {"orc", Rarity::Normal, 3}, {"orc", Rarity::Rare, 1}}))
+        << "by count, largest first";
+    EXPECT_EQ(inv.group_names, (std::vector<std::string>{"Red Dragon", "Orc", "Orc"}));
+}
+
+// One card at a time, the collection grows no further than a whole inventory may.
+TEST_F(InventorySceneTest, GainedCardsStopAtTheInventorysCopyLimit) {
+    PlayerInventory inv;
+    inv.id = "full";
+    inv.deck.map[{"knight", Rarity::Normal}] = 2;
+    inv.cards.map[{"orc", Rarity::Normal}] = kMaxInventoryCopies - 3;
+    h.app->set_inventory(std::move(inv));
+    ASSERT_EQ(h.app->inventory.lock()->value().copies(), kMaxInventoryCopies - 1);
+    for (int i = 0; i < 3; ++i)
+        h.app->events.lock()->push_back(app_event::CardAdded{.key = "orc", .rarity = Rarity::Normal});
+    h.app->update(1.0f / 60.0f);
+    EXPECT_EQ(h.app->inventory.lock()->value().copies(), kMaxInventoryCopies);
+    const std::string log = log_text();
+    const auto first = log.find("dropped: the inventory holds the most copies allowed");
+    ASSERT_NE(first, std::string::npos) << "refused with a record";
+    EXPECT_EQ(log.find("dropped: the inventory holds the most copies allowed", first + 1), std::string::npos)
+        << "said once";
+}
+
+// Without a connection nothing the player does is shown as done: the deck and the
+// collection stay as the server has them, the windows stay open, and a notice says why.
+TEST_F(InventorySceneTest, MovesThatCannotBeSentChangeNothingAndSayWhy) {
+    draw();
+    h.go_offline();
+    const auto notices = [&] {
+        std::size_t n = 0;
+        const auto queued = h.app->notices.lock();
+        for (const Notice& notice : *queued)
+            n += notice.text == kNotSentNotice && notice.kind == ServerMessageType::Danger ? 1 : 0;
+        return n;
+    };
+
+    // Key C on a collection row, and on a deck card.
+    test::move_mouse(row(1).x, row(1).y);
+    draw();
+    tap_key(KEY_C);
+    const Point first = deck_grid_layout(2, top(), rl().screen_size.x)[0];
+    test::move_mouse(first.x + 20.0f, first.y + 20.0f);
+    draw();
+    tap_key(KEY_C);
+    EXPECT_EQ(deck_size(), 2u);
+    EXPECT_EQ(collection_size(), 4u);
+    EXPECT_EQ(notices(), 2u);
+
+    // A collection card dropped on the deck.
+    drag_first_row_to_deck();
+    EXPECT_EQ(deck_size(), 2u);
+    EXPECT_EQ(notices(), 3u);
+
+    // "OK" in the clear-deck question: the question stays.
+    press_clear_deck_ok();
+    EXPECT_TRUE(scene->confirm_clear_deck_open);
+    EXPECT_TRUE(rl().gui_has_window(kConfirmClearDeckId));
+    EXPECT_EQ(deck_size(), 2u);
+    EXPECT_EQ(notices(), 4u);
+}
+
+// A craft that cannot be sent keeps its window open for another try.
+TEST_F(InventorySceneTest, ACraftThatCannotBeSentKeepsItsWindow) {
+    Card imp = testing::catalogue_card("imp", 1, "Imp");
+    imp.is_listed = true;
+    imp.recipe = Recipe{};  // needs nothing: craftable
+    h.app->catalogue.insert("imp", imp);
+    draw();
+    const std::vector<RenderCard> grid = scene->craft_list.snapshot();
+    const auto at =
+        std::find_if(grid.begin(), grid.end(), [](const RenderCard& c) { return c.card.id == "imp"; });
+    ASSERT_NE(at, grid.end());
+    test::move_mouse(at->pos.x, at->pos.y);
+    draw();
+    test::mouse_down();
+    draw();
+    test::mouse_up();
+    draw();
+    ASSERT_TRUE(rl().gui_has_window(kCraftWindowId));
+    AnimatedWindow& window = rl().windows.at(kCraftWindowId);
+    window.animation = Animation{};
+    window.scale = 1.0f;
+    h.go_offline();
+    const GuiEntity craft = RlBackend::gui_big_button(1, rl().trans("craft"));
+    const float width = rl().gui_render_entity(craft, false, true, 0.0f, 0.0f, 64.0f).advance;
+    const Point screen = rl().screen_size;
+    test::move_mouse(screen.x / 2.0f - width / 2.0f + 5.0f, screen.y / 2.0f - 350.0f + 552.0f + 30.0f);
+    draw();
+    test::mouse_down();
+    draw();
+    test::mouse_up();
+    draw();
+    EXPECT_TRUE(rl().gui_has_window(kCraftWindowId));
+    EXPECT_TRUE(scene->craft_card.snapshot().has_value());
+    EXPECT_EQ(h.app->notices.lock()->size(), 1u);
 }
 
 }  // namespace

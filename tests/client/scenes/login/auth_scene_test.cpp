@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/app/app.hpp"
-#include "startup/startup.hpp"
 #include "scenes/login/login_layout.hpp"
+#include "startup/startup.hpp"
 #include "toolkit/gui_fixture.hpp"
 
 namespace quillfen {
 namespace {
+
+using namespace login;
 
 TEST(LoginLayout, InputsButtonAndErrorFollowTheDrawnWindow) {
     EXPECT_EQ(login_window_rect(Point{1336, 900}), (Rect{468, 310, 400, 280}));

@@ -11,6 +11,8 @@
 namespace quillfen {
 namespace {
 
+using namespace main_menu;
+
 using namespace std::chrono_literals;
 
 TEST(BackgroundWall, GridCoversTheScreenRowByRow) {

@@ -34,6 +34,8 @@
 namespace quillfen {
 namespace {
 
+using namespace main_menu;
+
 using namespace std::chrono_literals;
 using namespace app_state;
 

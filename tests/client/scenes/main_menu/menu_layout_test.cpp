@@ -9,6 +9,8 @@
 namespace quillfen {
 namespace {
 
+using namespace main_menu;
+
 using namespace app_state;
 
 struct Expected {

@@ -18,6 +18,7 @@
 #include "input_injection.hpp"
 #include "scenes/market/buy_window.hpp"
 #include "scenes/market/market_layout.hpp"
+#include "scenes/market/market_listing.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_window.hpp"
 #include "scenes/panels/panel_layout.hpp"
@@ -26,6 +27,8 @@
 
 namespace quillfen {
 namespace {
+
+using namespace market;
 
 constexpr int kKeyBackspace = 259;
 constexpr int kKeyEscape = 256;
@@ -58,8 +61,8 @@ class MarketSceneTest : public test::GuiTest {
 
     void SetUp() override {
         GuiTest::SetUp();
-        // The market's columns reach x 1940: a full-HD screen as the layout sees it.
-        rl().screen_size = Point{1920.0f, 1080.0f};
+        // The window's default size, as the layout sees it.
+        rl().screen_size = Point{1336.0f, 900.0f};
         market = h.services->get<MarketScene>();
         inbox = h.services->get<MarketInbox>();
         h.app->set_app_state(app_state::Market{});
@@ -82,11 +85,18 @@ class MarketSceneTest : public test::GuiTest {
         test::type_text(text);
         render();
     }
-    void backspace() {
-        test::key_down(kKeyBackspace);
+    void tap(int key) {
+        test::key_down(key);
         render();
-        test::key_up(kKeyBackspace);
+        test::key_up(key);
         render();
+    }
+    void backspace() { tap(kKeyBackspace); }
+    // A page from the server, as the connection hands it over.
+    void receive(std::vector<MarketLot> lots) {
+        auto goods = inbox->goods.lock();
+        goods->swap(lots);
+        inbox->pages.fetch_add(1);
     }
     // A window as it stands once its opening animation is over.
     static void settle(std::string_view id) {
@@ -151,12 +161,20 @@ class MarketSceneTest : public test::GuiTest {
         render();
     }
     Point card_row() const {
-        const Rect r = card_row_box(Point{100.0f, layout.box.y}, 0);
+        const Rect r = card_row_box(Point{layout.card_panel.x, layout.card_panel.y}, 0);
         return Point{r.x + 150.0f, r.y + 30.0f};
     }
     Point item_tile() const {
-        const Point corner = item_tile_at(Point{470.0f, layout.box.y}, 0);
+        const Point corner = item_tile_at(Point{layout.item_panel.x, layout.item_panel.y}, 0);
         return Point{corner.x + kItemTileSize / 2.0f, corner.y + kItemTileSize / 2.0f};
+    }
+    // A title's text, past its arrow when it has one.
+    Point title(std::size_t column) const {
+        return Point{layout.column_x[column] + (kMarketColumns[column].sortable ? 46.0f : 10.0f),
+                     layout.titles_y + 11.0f};
+    }
+    Point buy_button(std::size_t row) const {
+        return Point{layout.column_x[0] + 5.0f, market_row_y(layout, 0.0f, row) + 16.0f};
     }
     std::string price_text() const { return rl().text_inputs.at(std::string(kSellPriceInput)).text; }
     void focus_price_input() {
@@ -172,14 +190,14 @@ class MarketSceneTest : public test::GuiTest {
 
 TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindow) {
     render();
-    click(840.0f + 36.0f + 10.0f, layout.titles_y + 11.0f);  // "Price", past its arrow
+    click(title(0).x, title(0).y);
     std::vector<Packet> packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     const auto* request = std::get_if<packet::MarketRequest>(&packets[0]);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->filter, (MarketFilter{0, MarketSort::Price, SortDirection::Asc, std::nullopt}));
 
-    click(1040.0f + 20.0f, layout.titles_y + 11.0f);  // "Quantity"
+    click(title(1).x, title(1).y);
     packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter,
@@ -188,7 +206,7 @@ TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindo
     inbox->error.assign(MarketError::NoGold);
     render();
     ASSERT_TRUE(rl().gui_has_window("market_error"));
-    click(1190.0f + 36.0f + 10.0f, layout.titles_y + 11.0f);  // "Good", under the error window's veil
+    click(title(2).x, title(2).y);  // under the error window's veil
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(market->filter.snapshot(),
               (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
@@ -210,20 +228,26 @@ TEST_F(MarketSceneTest, SearchSendsEachNonEmptyTextAndAnEmptiedOneAsksForTheList
 
 TEST_F(MarketSceneTest, NextAsksForTheFollowingPageOnlyAfterAFullPage) {
     const Point next{layout.bar_right - 5.0f, layout.bar_y + 16.0f};
-    inbox->goods.assign(std::vector<MarketLot>(99, item_lot(10, 1)));
+    receive(std::vector<MarketLot>(99, item_lot(10, 1)));
     click(next.x, next.y);
     EXPECT_TRUE(sent().empty());
-    inbox->goods.assign(std::vector<MarketLot>(100, item_lot(10, 1)));
+    receive(std::vector<MarketLot>(100, item_lot(10, 1)));
     click(next.x, next.y);
     const std::vector<Packet> packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter.page, 1u);
+
+    // Offline, the page cannot be asked for: the filter stays on it and the error shows.
+    h.go_offline();
+    click(next.x, next.y);
+    EXPECT_EQ(market->filter.snapshot().page, 1u);
+    EXPECT_EQ(inbox->error.snapshot(), MarketError::GeneralError);
 }
 
 TEST_F(MarketSceneTest, OkInTheBuyQuestionSendsTheFilterTheSellerAndTheLot) {
-    inbox->goods.assign({item_lot(250, 3)});
+    receive({item_lot(250, 3)});
     market->filter.lock()->page = 2;
-    click(845.0f, market_row_y(layout, 0.0f, 0) + 16.0f);  // "$"
+    click(buy_button(0).x, buy_button(0).y);
     ASSERT_TRUE(market->pending_buy.snapshot().has_value());
     ASSERT_TRUE(rl().gui_has_window(std::string(kBuyWindow)));
     EXPECT_EQ(rl().gui_layer, 1u);
@@ -235,7 +259,18 @@ TEST_F(MarketSceneTest, OkInTheBuyQuestionSendsTheFilterTheSellerAndTheLot) {
         market_button(1, "cancel", kRedButton),
     };
     const float top = rl().screen_size.y / 2.0f - 125.0f;
-    click(centres(row, rl().screen_size.x / 2.0f, 64.0f)[0], top + 150.0f + 32.0f);
+    const Point ok{centres(row, rl().screen_size.x / 2.0f, 64.0f)[0], top + 150.0f + 32.0f};
+    // Offline: the question stays open under the error, and nothing changes.
+    h.go_offline();
+    click(ok.x, ok.y);
+    EXPECT_EQ(inbox->error.snapshot(), MarketError::GeneralError);
+    EXPECT_TRUE(rl().gui_has_window(std::string(kBuyWindow)));
+    EXPECT_TRUE(market->pending_buy.snapshot().has_value());
+    inbox->error.assign(std::nullopt);
+    rl().gui_close_window("market_error");
+    h.pair.attach(*h.network);
+
+    click(ok.x, ok.y);
     const std::vector<Packet> packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     const auto& buy = std::get<packet::MarketBuy>(packets[0]);
@@ -280,7 +315,9 @@ TEST_F(MarketSceneTest, TypingAPriceThenADurationSendsTheSaleAndCloses) {
     EXPECT_FALSE(rl().gui_has_window(std::string(kSellWindow)));
 }
 
-TEST_F(MarketSceneTest, ADurationChosenFirstWaitsForAPriceInRange) {
+// With a duration chosen first, typing never sells: "150" typed a key at a time would
+// otherwise go out at 1. Enter in the price input does, once the price is in range.
+TEST_F(MarketSceneTest, ADurationChosenFirstSellsOnlyWhenEnterConfirmsAPriceInRange) {
     open_sale(1);
     const Point six = duration_button(0);
     click(six.x, six.y);
@@ -288,14 +325,52 @@ TEST_F(MarketSceneTest, ADurationChosenFirstWaitsForAPriceInRange) {
     EXPECT_EQ(market->pending_sale.snapshot()->interval_hours, 6u);
     focus_price_input();
     type(U"0");
-    EXPECT_TRUE(sent().empty());
-    backspace();
-    type(U"20");
+    tap(KEY_ENTER);
+    EXPECT_TRUE(sent().empty()) << "0 is out of range";
+    ASSERT_TRUE(rl().gui_has_window(std::string(kSellWindow)));
+    for (const char32_t* key : {U"1", U"5", U"0"})
+        type(key);
+    EXPECT_TRUE(sent().empty()) << "keystrokes alone never sell";
+    EXPECT_EQ(market->pending_sale.snapshot()->price, 150);
+    tap(KEY_ENTER);
     const std::vector<Packet> packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     const SellRequestMessage& sale = std::get<packet::MarketSell>(packets[0]).request;
-    EXPECT_EQ(sale.price, 20);
+    EXPECT_EQ(sale.price, 150);
     EXPECT_EQ(sale.interval_hours, 6u);
+    EXPECT_FALSE(rl().gui_has_window(std::string(kSellWindow)));
+}
+
+// A pasted price is the price sold at.
+TEST_F(MarketSceneTest, APastedPriceIsThePriceSold) {
+    open_sale(1);
+    focus_price_input();
+    type(U"5");
+    SetClipboardText("500");
+    test::key_down(KEY_LEFT_CONTROL);
+    tap(KEY_V);
+    test::key_up(KEY_LEFT_CONTROL);
+    EXPECT_EQ(market->pending_sale.snapshot()->price, 500);
+    const Point day = duration_button(2);
+    click(day.x, day.y);
+    const std::vector<Packet> packets = sent();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(std::get<packet::MarketSell>(packets[0]).request.price, 500);
+}
+
+// Offline, the sale is not lost: the window stays with its price and the error shows.
+TEST_F(MarketSceneTest, ASaleThatCannotBeSentKeepsItsWindow) {
+    open_sale(3);
+    focus_price_input();
+    type(U"90");
+    h.go_offline();
+    const Point twelve = duration_button(1);
+    click(twelve.x, twelve.y);
+    EXPECT_EQ(inbox->error.snapshot(), MarketError::GeneralError);
+    EXPECT_TRUE(rl().gui_has_window(std::string(kSellWindow)));
+    EXPECT_EQ(market->pending_sale.snapshot(),
+              (SellRequestMessage{MarketEntry{market_entry::Item{"item_cog"}}, 90, 3, 12}));
+    EXPECT_EQ(price_text(), "90");
 }
 
 TEST_F(MarketSceneTest, ACardOrAnItemStackDroppedOnTheBoxPreparesItsSaleAndANewDropStartsOver) {
@@ -333,7 +408,7 @@ TEST_F(MarketSceneTest, TheFilterOutlivesAVisitWhileEnteringAsksForTheFirstPage)
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(std::get<packet::MarketRequest>(packets[0]).filter, MarketFilter{});
 
-    inbox->goods.assign(std::vector<MarketLot>(100, item_lot(10, 1)));
+    receive(std::vector<MarketLot>(100, item_lot(10, 1)));
     click(layout.bar_right - 5.0f, layout.bar_y + 16.0f);  // "next"
     packets = sent();
     ASSERT_EQ(packets.size(), 1u);

@@ -6,6 +6,8 @@
 namespace quillfen {
 namespace {
 
+using namespace options;
+
 TEST(OptionRows, TheAdministratorRowOnlyWithTheFlagAndItsTwoExactRequests) {
     const auto plain = option_rows(false);
     ASSERT_EQ(plain.size(), 3u);

@@ -28,6 +28,26 @@ TEST(PanelLayout, ContentHeightsCountRowsAndNeverFallBelowThePanel) {
     }
 }
 
+// The first row drawn is the first whose step reaches into the view: rows above it are
+// scrolled out and neither drawn nor hovered.
+TEST(PanelLayout, TheFirstVisibleCardRowFollowsTheScroll) {
+    const Rect view{32.0f, 300.0f, 332.0f, 600.0f};
+    struct Case {
+        float scroll;  // the panel's scroll offset (0 or less)
+        std::size_t first;
+    };
+    const Case cases[] = {{0.0f, 0}, {-64.0f, 0}, {-139.0f, 0}, {-140.0f, 1}, {-141.0f, 1}, {-7676.0f, 100}};
+    for (const Case& c : cases) {
+        const Point origin{view.x, view.y + c.scroll};
+        const std::size_t first = first_visible_card_row(origin, view);
+        EXPECT_EQ(first, c.first) << c.scroll;
+        EXPECT_GT(card_row_box(origin, first).y + kCardRowStep, view.y) << c.scroll;
+        if (first > 0) {
+            EXPECT_LE(card_row_box(origin, first - 1).y + kCardRowStep, view.y) << c.scroll;
+        }
+    }
+}
+
 TEST(PanelLayout, TilesStandFourToARowAndRowsFollowTheShownOnes) {
     const Point origin{10.0f, -20.0f};
     const std::pair<std::size_t, Point> tiles[] = {
