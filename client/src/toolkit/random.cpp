@@ -30,4 +30,9 @@ unsigned random_index4() {
     return random_u32() >> 30;
 }
 
+std::size_t random_below(std::size_t n) {
+    const std::uint64_t wide = (static_cast<std::uint64_t>(random_u32()) << 32) | random_u32();
+    return static_cast<std::size_t>(wide % n);
+}
+
 }  // namespace quillfen

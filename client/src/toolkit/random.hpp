@@ -4,6 +4,7 @@
 // mantissa of a float in [1, 2), from which 1 is subtracted. Depends on: nothing.
 #pragma once
 
+#include <cstddef>  // indices
 #include <cstdint>  // 32-bit random values
 
 namespace quillfen {
@@ -23,5 +24,8 @@ float random_f32(float low, float high);
 
 // An index drawn uniformly from 0 to 3: the top two bits of one random value.
 unsigned random_index4();
+
+// An index drawn from [0, n), n > 0, as the remainder of one 64-bit value.
+std::size_t random_below(std::size_t n);
 
 }  // namespace quillfen

@@ -9,16 +9,6 @@
 
 namespace quillfen::main_menu {
 
-namespace {
-
-// An index drawn uniformly from [0, n), n > 0.
-std::size_t random_below(std::size_t n) {
-    const std::uint64_t wide = (static_cast<std::uint64_t>(random_u32()) << 32) | random_u32();
-    return static_cast<std::size_t>(wide % n);
-}
-
-}  // namespace
-
 float wall_card_scale(float screen_width) {
     if (screen_width >= 2000.0f)
         return 0.8125f;
@@ -55,7 +45,10 @@ bool wall_launch_due(std::chrono::system_clock::time_point last, std::chrono::sy
 std::optional<RenderCard> wall_random_card(const std::vector<Card>& catalogue, Point pos, float scale) {
     if (catalogue.empty())
         return std::nullopt;
-    Card card = catalogue[random_below(catalogue.size())];
+    return wall_card(catalogue[random_below(catalogue.size())], pos, scale);
+}
+
+RenderCard wall_card(Card card, Point pos, float scale) {
     card.rarity = static_cast<Rarity>(random_index4());
     RenderCard drawn(Id::random(), std::move(card));
     drawn.pos = pos;

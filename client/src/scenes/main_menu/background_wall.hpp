@@ -51,8 +51,10 @@ WallLayout wall_layout(Point screen);
 // True when more than kWallLaunchAfterSeconds whole seconds separate last from now.
 bool wall_launch_due(std::chrono::system_clock::time_point last, std::chrono::system_clock::time_point now);
 
-// A wall card: a uniformly chosen catalogue card in a uniformly chosen rarity, centred at
-// pos, at scale; nothing from an empty catalogue.
+// A wall card: the card in a uniformly chosen rarity, centred at pos, at scale.
+RenderCard wall_card(Card card, Point pos, float scale);
+
+// wall_card of a uniformly chosen catalogue card; nothing from an empty catalogue.
 std::optional<RenderCard> wall_random_card(const std::vector<Card>& catalogue, Point pos, float scale);
 
 // Sends the card off to `away` (turned, same scale) and marks it for removal; returns the

@@ -1,7 +1,8 @@
 #include "scenes/main_menu/main_menu_scene.hpp"
 
-#include <cmath>    // truncation of window sizes
-#include <utility>  // move
+#include <algorithm>  // sorting the draws
+#include <cmath>      // truncation of window sizes
+#include <utility>    // move, swap
 
 #include <raylib.h>  // window size, the veil
 
@@ -10,6 +11,7 @@
 #include "scenes/main_menu/menu_header.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
 #include "toolkit/card_draw.hpp"
+#include "toolkit/random.hpp"
 #include "toolkit/rect.hpp"
 #include "toolkit/rl_backend.hpp"
 
@@ -19,12 +21,29 @@ using namespace main_menu;
 
 namespace {
 
-// Every card of the catalogue, copied once.
-std::vector<Card> catalogue_cards(const App& app) {
-    std::vector<Card> cards;
-    cards.reserve(app.catalogue.size());
-    app.catalogue.for_each([&](const std::string&, const Card& card) { cards.push_back(card); });
-    return cards;
+// n cards of the catalogue, each chosen uniformly (repeats allowed), in random order: one
+// pass over the catalogue that copies only the cards chosen, whatever its size. Fewer when
+// the catalogue shrinks meanwhile; none from an empty one.
+std::vector<Card> random_catalogue_cards(const App& app, std::size_t n) {
+    std::vector<Card> chosen;
+    const std::size_t size = app.catalogue.size();
+    if (size == 0 || n == 0)
+        return chosen;
+    std::vector<std::size_t> picks(n);
+    for (std::size_t& pick : picks)
+        pick = random_below(size);
+    std::sort(picks.begin(), picks.end());
+    chosen.reserve(n);
+    std::size_t index = 0;
+    std::size_t next = 0;
+    app.catalogue.for_each([&](const std::string&, const Card& card) {
+        for (; next < picks.size() && picks[next] == index; ++next)
+            chosen.push_back(card);
+        ++index;
+    });
+    for (std::size_t i = chosen.size(); i > 1; --i)
+        std::swap(chosen[i - 1], chosen[random_below(i)]);
+    return chosen;
 }
 
 // A size truncated to two decimals, as the window system and the toolkit are compared.
@@ -162,13 +181,11 @@ void MainMenuScene::on_resize() {
 
 void MainMenuScene::regenerate() {
     const WallLayout layout = wall_layout(rl().screen_size);
-    const std::vector<Card> catalogue = catalogue_cards(*services->get<App>());
+    std::vector<Card> chosen = random_catalogue_cards(*services->get<App>(), layout.slots.size());
     auto list = cards.lock();
     list->clear();
-    for (const Point slot : layout.slots) {
-        if (auto card = wall_random_card(catalogue, slot, layout.scale))
-            list->push_back(std::move(*card));
-    }
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        list->push_back(wall_card(std::move(chosen[i]), layout.slots[i], layout.scale));
 }
 
 float MainMenuScene::get_scale() {
@@ -176,7 +193,10 @@ float MainMenuScene::get_scale() {
 }
 
 std::optional<RenderCard> MainMenuScene::get_random_card(const ServiceContainer& registry, float x, float y) {
-    return wall_random_card(catalogue_cards(*registry.get<App>()), Point{x, y}, get_scale());
+    std::vector<Card> chosen = random_catalogue_cards(*registry.get<App>(), 1);
+    if (chosen.empty())
+        return std::nullopt;
+    return wall_card(std::move(chosen.front()), Point{x, y}, get_scale());
 }
 
 }  // namespace quillfen
