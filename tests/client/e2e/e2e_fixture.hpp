@@ -48,6 +48,11 @@ using testing::ScratchDir;
 
 // The online count the test server reports; the menu's layout depends on it only for text.
 constexpr std::uint64_t kOnline = 42;
+// How long a button or key is held: raylib compares the input's state from frame to frame,
+// so a press and release that fall between two frames are lost; under load a software-
+// rendered frame can take well over 100 ms.
+inline const std::string kHold = "0.3";
+
 // The window's default size.
 constexpr int kWindowWidth = 1336;
 constexpr int kWindowHeight = 900;
@@ -195,14 +200,14 @@ class Client {
     void click(Point at) const {
         display_.run("xdotool mousemove --window " + std::to_string(window_) + " " +
                      std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) +
-                     " sleep 0.1 mousedown 1 sleep 0.15 mouseup 1 mousemove --window " +
+                     " sleep 0.1 mousedown 1 sleep " + kHold + " mouseup 1 mousemove --window " +
                      std::to_string(window_) + " 1200 150");
     }
     // A key held long enough for a frame to see it, typed into the window under the pointer
     // (without a window manager the keyboard follows the pointer).
     void key(const std::string& name) const {
         display_.run("xdotool mousemove --window " + std::to_string(window_) + " 1200 150 keydown " + name +
-                     " sleep 0.15 keyup " + name);
+                     " sleep " + kHold + " keyup " + name);
     }
     // The pointer moved to (x, y) of the window.
     void move(Point at) const {
@@ -217,18 +222,18 @@ class Client {
             steps += " mousemove --window " + window_id() + " " + coords(p) + " sleep 0.1";
         }
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(from) +
-                     " sleep 0.1 mousedown 1 sleep 0.15" + steps + " sleep 0.15 mouseup 1");
+                     " sleep 0.1 mousedown 1 sleep " + kHold + steps + " sleep " + kHold + " mouseup 1");
     }
     // Two clicks at (x, y) within the double-click time, each long enough for a frame to see it.
     void double_click(Point at) const {
         display_.run(
             "xdotool mousemove --window " + window_id() + " " + coords(at) +
-            " sleep 0.1 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1");
+            " sleep 0.1 mousedown 1 sleep 0.09 mouseup 1 sleep 0.08 mousedown 1 sleep 0.09 mouseup 1");
     }
     // A key held long enough for a frame to see it, with the pointer resting at (x, y).
     void key_at(Point at, const std::string& name) const {
         display_.run("xdotool mousemove --window " + window_id() + " " + coords(at) + " sleep 0.1 keydown " +
-                     name + " sleep 0.15 keyup " + name);
+                     name + " sleep " + kHold + " keyup " + name);
     }
     // Wheel notches away from the user (negative) or towards (positive) at (x, y), one per frame.
     void wheel(Point at, int notches) const {
