@@ -74,7 +74,7 @@ std::vector<Card> catalogue_cards(std::size_t size) {
 // loads it from.
 struct Client {
     Client() {
-        log::install(log::Level::Warn, "catalogue_bench_log.txt");
+        log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/catalogue_bench_log.txt");
         services = ServiceContainer::create({"catalogue_bench", "server_addr=127.0.0.1"});
         app = register_client_services(services);
         open_client_window(LocalConfig{});

@@ -612,7 +612,7 @@ int main(int argc, char** argv) {
         startup_ratios.push_back(client / bare);
     }
 
-    log::install(log::Level::Warn, "frame_bench_log.txt");
+    log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/frame_bench_log.txt");
     const auto services = ServiceContainer::create({"frame_bench", "server_addr=127.0.0.1"});
     const std::shared_ptr<App> app = register_client_services(services);
     open_client_window(LocalConfig{});

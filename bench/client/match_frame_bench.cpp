@@ -147,7 +147,7 @@ void bare_frame(int tiles, int cards) {
 }  // namespace
 
 int main() {
-    log::install(log::Level::Warn, "match_frame_bench_log.txt");
+    log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/match_frame_bench_log.txt");
     const auto services = ServiceContainer::create({"match_frame_bench", "server_addr=127.0.0.1"});
     const std::shared_ptr<App> app = register_client_services(services);
     open_client_window(LocalConfig{});

@@ -131,7 +131,7 @@ struct Block {
 }  // namespace
 
 int main() {
-    log::install(log::Level::Warn, "mutation_bench_log.txt");
+    log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/mutation_bench_log.txt");
     const auto services = ServiceContainer::create({"mutation_bench", "server_addr=127.0.0.1"});
     const std::shared_ptr<App> app = register_client_services(services);
     open_client_window(LocalConfig{});

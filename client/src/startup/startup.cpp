@@ -1,7 +1,6 @@
 #include "startup/startup.hpp"
 
-#include <cstdio>   // the argument diagnostic on standard error
-#include <cstdlib>  // getenv
+#include <cstdio>  // the argument diagnostic on standard error
 
 #include <raylib.h>  // window
 
@@ -24,6 +23,7 @@
 #include "services/service_container.hpp"
 #include "toolkit/fonts.hpp"
 #include "toolkit/main_thread.hpp"
+#include "toolkit/raylib_log.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/shaders.hpp"
 
@@ -90,9 +90,9 @@ void open_client_window(const LocalConfig& config) {
     set_render_thread();
     SetMouseScale(1.0f, 1.0f);
     SetConfigFlags(kWindowFlags);
-    SetTraceLogLevel(std::getenv("RL_TRACE") != nullptr ? LOG_TRACE : LOG_WARNING);
+    route_raylib_log();
     InitWindow(static_cast<int>(config.window.x), static_cast<int>(config.window.y), kWindowTitle);
-    QUILLFEN_EXPECT(IsWindowReady(), "assertion failed: IsWindowReady()");
+    QUILLFEN_EXPECT(IsWindowReady(), "assertion failed: IsWindowReady(): {}", last_raylib_warning());
     SetExitKey(KEY_NULL);
     SetTargetFPS(kStartFps);
     log::trace(kTarget, "Window init done");

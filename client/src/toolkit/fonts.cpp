@@ -11,6 +11,7 @@
 #include "lib/log.hpp"                    // records
 #include "toolkit/alpha_texture.hpp"      // the atlas upload
 #include "toolkit/builtin_resources.hpp"  // the font files
+#include "toolkit/raylib_log.hpp"         // glyph warnings counted
 #include "toolkit/rl_backend.hpp"         // the fonts map
 
 namespace quillfen {
@@ -192,6 +193,7 @@ const Font& install_built_font(RlBackend& backend, BuiltFont&& built) {
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - backend.font_build->started());
         log::info(kTarget, "Fonts loaded in {}ms", elapsed.count());
+        report_raylib_repeats();
         backend.font_build.reset();
     }
     return installed;

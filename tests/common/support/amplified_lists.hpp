@@ -10,9 +10,9 @@
 #include <string>    // case names
 #include <vector>    // byte lists
 
+#include "game/player_inventory.hpp"
 #include "messages/packet.hpp"
 #include "model/market_lot.hpp"
-#include "game/player_inventory.hpp"
 #include "protocol/bincode.hpp"
 #include "wire/codec.hpp"
 
