@@ -109,7 +109,8 @@ void report_raylib_repeats() {
         }
     }
     for (const Seen& seen : repeated) {
-        log::record(seen.level, kTarget, "{} ({} times in all)", seen.first_line, seen.repeats + 1);
+        log::record(seen.level, kTarget, "{} ({} lines of this form in all)", seen.first_line,
+                    seen.repeats + 1);
     }
 }
 

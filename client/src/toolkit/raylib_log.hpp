@@ -22,7 +22,7 @@ void route_raylib_log();
 // The last warning or error raylib traced ("" when none): what a failed start-up step says.
 std::string last_raylib_warning();
 
-// Writes "<first line> (N times in all)" for each format raylib repeated since the last
+// Writes "<first line> (N lines of this form in all)" for each format raylib repeated since the last
 // report, then forgets the counts.
 void report_raylib_repeats();
 

@@ -48,8 +48,10 @@ TEST(RaylibLog, WritesEachLineAtItsLevelAndCountsRepeats) {
     EXPECT_EQ(count_of(text, "Requested codepoints glyphs found"), 2u) << text;
     EXPECT_NE(text.find("WARN  raylib] FONT: Requested codepoints glyphs found: [95/96]\n"),
               std::string::npos);
-    EXPECT_NE(text.find("WARN  raylib] FONT: Requested codepoints glyphs found: [95/96] (86 times in all)"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "WARN  raylib] FONT: Requested codepoints glyphs found: [95/96] (86 lines of this form in all)"),
+        std::string::npos);
     EXPECT_NE(text.find("INFO  raylib] TEXTURE: [ID 7] loaded"), std::string::npos);
     EXPECT_EQ(text.find("below the filter"), std::string::npos);
     EXPECT_EQ(last_raylib_warning(), "FONT: Requested codepoints glyphs found: [95/96]");
