@@ -22,6 +22,7 @@
 #include "scenes/options/options_scene.hpp"
 #include "services/service_container.hpp"
 #include "toolkit/fonts.hpp"
+#include "toolkit/input_latch.hpp"
 #include "toolkit/main_thread.hpp"
 #include "toolkit/raylib_log.hpp"
 #include "toolkit/rl_backend.hpp"
@@ -93,6 +94,7 @@ void open_client_window(const LocalConfig& config) {
     route_raylib_log();
     InitWindow(static_cast<int>(config.window.x), static_cast<int>(config.window.y), kWindowTitle);
     QUILLFEN_EXPECT(IsWindowReady(), "assertion failed: IsWindowReady(): {}", last_raylib_warning());
+    latch_window_input();
     SetExitKey(KEY_NULL);
     SetTargetFPS(kStartFps);
     log::trace(kTarget, "Window init done");

@@ -17,13 +17,12 @@ namespace {
 constexpr std::string_view kTarget = "raylib";
 // raylib's own lines are short; a longer one is cut.
 constexpr std::size_t kLineBytes = 512;
-// Formats remembered for counting; raylib has far fewer distinct ones than this.
-constexpr std::size_t kMaxFormats = 256;
+// Warnings remembered for counting; raylib raises far fewer distinct ones than this.
+constexpr std::size_t kMaxWarnings = 256;
 
 struct Seen {
-    const char* format = nullptr;  // raylib passes its formats as string literals
-    std::string first_line;
-    log::Level level = log::Level::Info;
+    std::string line;
+    log::Level level = log::Level::Warn;
     unsigned repeats = 0;
 };
 
@@ -70,14 +69,16 @@ void on_trace(int raylib_level, const char* format, va_list args) {
         if (warning) {
             state.last_warning = line;
         }
-        for (Seen& seen : state.seen) {
-            if (seen.format == format) {
-                ++seen.repeats;
-                return;
+        if (warning) {
+            for (Seen& seen : state.seen) {
+                if (seen.line == line) {
+                    ++seen.repeats;
+                    return;
+                }
             }
-        }
-        if (state.seen.size() < kMaxFormats) {
-            state.seen.push_back(Seen{format, line, level, 0});
+            if (state.seen.size() < kMaxWarnings) {
+                state.seen.push_back(Seen{line, level, 0});
+            }
         }
     }
     log::write(level, kTarget, line);
@@ -109,8 +110,7 @@ void report_raylib_repeats() {
         }
     }
     for (const Seen& seen : repeated) {
-        log::record(seen.level, kTarget, "{} ({} lines of this form in all)", seen.first_line,
-                    seen.repeats + 1);
+        log::record(seen.level, kTarget, "{} ({} times in all)", seen.line, seen.repeats + 1);
     }
 }
 

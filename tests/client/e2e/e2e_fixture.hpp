@@ -177,7 +177,7 @@ class Client {
         window_ = start_windowed(
             display, process_, argv,
             [&] {
-                // The graphics library writes its own records to standard output.
+                // Kept apart: what the libraries under the client print (audio, X).
                 if (const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0)
                     ::dup2(fd, STDOUT_FILENO);
                 for (const auto& [name, value] : env)
@@ -267,7 +267,7 @@ class Client {
     // The client's process id.
     pid_t pid() const { return process_.pid(); }
     std::string log() const { return file_text(work_ / "log.txt"); }
-    // What the client wrote to its standard output (the graphics library's own records).
+    // What the client wrote to its standard output.
     std::string output() const { return file_text(out_file_); }
 
   private:

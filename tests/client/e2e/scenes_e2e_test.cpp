@@ -71,8 +71,9 @@ TEST(ScenesE2e, GalleryShowsTheTierAndAChipShowsAnotherRarity) {
 
 // How many of the graphics library's records say it now waits this long per frame.
 std::size_t frame_targets(const Client& client, std::string_view milliseconds) {
-    const std::string out = client.output();
-    const std::string record = "TIMER: Target time per frame: " + std::string(milliseconds) + " milliseconds";
+    const std::string out = client.log();
+    const std::string record =
+        "raylib] TIMER: Target time per frame: " + std::string(milliseconds) + " milliseconds";
     std::size_t n = 0;
     for (auto at = out.find(record); at != std::string::npos; at = out.find(record, at + 1))
         ++n;
@@ -80,7 +81,7 @@ std::size_t frame_targets(const Client& client, std::string_view milliseconds) {
 }
 
 TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
-    // The graphics library's own records show the frame-rate cap it applies.
+    // raylib's own records, in the client's log, show the frame-rate cap it applies.
     Session run(std::nullopt, {{"RL_TRACE", "1"}});
     ASSERT_TRUE(run.ready()) << run.client.log();
     ASSERT_TRUE(run.wait_list(MainMenu{}, 40s)) << run.client.log();
@@ -109,15 +110,15 @@ TEST(ScenesE2e, OptionsSetVolumeFrameCapAndOverlayAndHideTheAdministratorRow) {
 
     // The cap's effect: the library stops waiting between frames (a target of 0 ms), and
     // ticking the box again brings back the 120 frames per second start-up set.
-    ASSERT_EQ(frame_targets(run.client, "8.333"), 1u) << "start-up's cap" << run.client.output();
+    ASSERT_EQ(frame_targets(run.client, "8.333"), 1u) << "start-up's cap" << run.client.log();
     ASSERT_EQ(frame_targets(run.client, "0.000"), 0u);
     run.client.click(option_control_point(rows[1]));
     EXPECT_TRUE(eventually([&] { return frame_targets(run.client, "0.000") == 1; }, 10s))
-        << "the cap is off" << run.client.output();
+        << "the cap is off" << run.client.log();
     EXPECT_TRUE(eventually([&] { return !mark(run.client.shot(), 1); }, 10s));
     run.client.click(option_control_point(rows[1]));
     EXPECT_TRUE(eventually([&] { return frame_targets(run.client, "8.333") == 2; }, 10s))
-        << "the cap is back" << run.client.output();
+        << "the cap is back" << run.client.log();
     EXPECT_EQ(frame_targets(run.client, "0.000"), 1u);
 
     // The debug overlay's tinted panel brightens the top-left corner.

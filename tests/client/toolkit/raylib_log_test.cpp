@@ -29,8 +29,8 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
-// raylib's lines reach the log at their own level, a repeated one is written once and
-// then counted, and the last warning is kept for a failed start-up step to quote.
+// raylib's lines reach the log at their own level, a repeated warning is written once
+// and then counted, and the last warning is kept for a failed start-up step to quote.
 TEST(RaylibLog, WritesEachLineAtItsLevelAndCountsRepeats) {
     const auto path = std::filesystem::temp_directory_path() / "quillfen_raylib_log_test.txt";
     ASSERT_TRUE(log::install(log::Level::Info, path));
@@ -40,6 +40,7 @@ TEST(RaylibLog, WritesEachLineAtItsLevelAndCountsRepeats) {
         TraceLog(LOG_WARNING, "FONT: Requested codepoints glyphs found: [%i/%i]", 95, 96);
     }
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] loaded", 7);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %i] loaded", 7);  // not a warning: written each time
     TraceLog(LOG_DEBUG, "below the filter %i", 1);
     report_raylib_repeats();
     report_raylib_repeats();  // the counts were forgotten: nothing more
@@ -48,11 +49,9 @@ TEST(RaylibLog, WritesEachLineAtItsLevelAndCountsRepeats) {
     EXPECT_EQ(count_of(text, "Requested codepoints glyphs found"), 2u) << text;
     EXPECT_NE(text.find("WARN  raylib] FONT: Requested codepoints glyphs found: [95/96]\n"),
               std::string::npos);
-    EXPECT_NE(
-        text.find(
-            "WARN  raylib] FONT: Requested codepoints glyphs found: [95/96] (86 lines of this form in all)"),
-        std::string::npos);
-    EXPECT_NE(text.find("INFO  raylib] TEXTURE: [ID 7] loaded"), std::string::npos);
+    EXPECT_NE(text.find("WARN  raylib] FONT: Requested codepoints glyphs found: [95/96] (86 times in all)"),
+              std::string::npos);
+    EXPECT_EQ(count_of(text, "INFO  raylib] TEXTURE: [ID 7] loaded"), 2u);
     EXPECT_EQ(text.find("below the filter"), std::string::npos);
     EXPECT_EQ(last_raylib_warning(), "FONT: Requested codepoints glyphs found: [95/96]");
 

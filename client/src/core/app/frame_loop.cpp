@@ -3,12 +3,14 @@
 #include <chrono>  // click times
 
 #include "core/app/app.hpp"
+#include "toolkit/input_latch.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 void read_frame_input(RlBackend& backend) {
     using namespace std::chrono;
+    release_latched_input();
     backend.double_click = false;
     if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         const auto since = duration_cast<milliseconds>(system_clock::now() - backend.last_click).count();
