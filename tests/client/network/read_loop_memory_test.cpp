@@ -32,7 +32,7 @@ namespace {
 using ByteList = std::vector<std::uint8_t>;
 
 // The most a client process may hold at any time while it receives one of these.
-constexpr std::uint64_t kReceivePeakLimit = std::uint64_t{512} << 20;
+constexpr std::uint64_t kReceivePeakLimit = test::kAmplifiedPeakLimit;
 // Names the case a child process runs; unset in the parent.
 constexpr const char* kCaseVariable = "QUILLFEN_RECEIVE_PEAK_CASE";
 constexpr const char* kOutVariable = "QUILLFEN_RECEIVE_PEAK_OUT";
@@ -50,54 +50,68 @@ ByteList frame_of(const Packet& packet) {
 }
 
 // The streams the cases send: what a misbehaving or a very large server sends.
-std::vector<std::pair<std::string, std::function<ByteList()>>> receive_cases() {
-    std::vector<std::pair<std::string, std::function<ByteList()>>> out;
+struct ReceiveCase {
+    std::string name;
+    std::function<ByteList()> make;  // the stream the server sends
+    std::uint64_t limit = kReceivePeakLimit;
+};
+
+// Mutations in the list that fits the decode budget.
+constexpr std::size_t kFittingMutations = 300'000;
+
+std::vector<ReceiveCase> receive_cases() {
+    std::vector<ReceiveCase> out;
     std::vector<std::string> names;
     test::for_each_amplified(64, [&](const test::AmplifiedInput& input) { names.push_back(input.name); });
     for (const std::string& name : names) {
-        out.emplace_back(name, [name] {
-            ByteList stream;
-            test::for_each_amplified(std::size_t{16} << 20, [&](const test::AmplifiedInput& input) {
-                if (input.name != name)
-                    return;
-                switch (input.as) {
-                    case test::AmplifiedAs::FrameBody:
-                        stream = frame_of(input.bytes);
-                        break;
-                    case test::AmplifiedAs::Inventory:
-                        stream = frame_of(
-                            Packet{packet::InventoryOnUpdateCompressed{testing::zlib_of(input.bytes)}});
-                        break;
-                    case test::AmplifiedAs::MarketLots:
-                        stream =
-                            frame_of(Packet{packet::MarketResponseCompressed{testing::zlib_of(input.bytes)}});
-                        break;
-                }
-            });
-            return stream;
-        });
+        out.push_back(
+            {name, [name] {
+                 ByteList stream;
+                 test::for_each_amplified(std::size_t{16} << 20, [&](const test::AmplifiedInput& input) {
+                     if (input.name != name)
+                         return;
+                     switch (input.as) {
+                         case test::AmplifiedAs::FrameBody:
+                             stream = frame_of(input.bytes);
+                             break;
+                         case test::AmplifiedAs::Inventory:
+                             stream = frame_of(
+                                 Packet{packet::InventoryOnUpdateCompressed{testing::zlib_of(input.bytes)}});
+                             break;
+                         case test::AmplifiedAs::MarketLots:
+                             stream = frame_of(
+                                 Packet{packet::MarketResponseCompressed{testing::zlib_of(input.bytes)}});
+                             break;
+                     }
+                 });
+                 return stream;
+             }});
     }
-    // A match's mutation list as long as the decode budget takes, while a match is on.
-    out.emplace_back("mutations that fit", [] {
-        GameFoundMessage found;
-        found.id = Id{"match"};
-        ByteList stream = frame_of(Packet{packet::GameFound{found}});
-        packet::GameStateMutation mutations;
-        mutations.mutations.assign(300'000, GameMutation{mutation::DestroyCard{Id{"c"}}});
-        const ByteList more = frame_of(Packet{mutations});
-        stream.insert(stream.end(), more.begin(), more.end());
-        return stream;
-    });
+    // A match's mutation list as long as the decode budget takes, while a match is on: it
+    // is held once, moved from the decoded frame into the match's inbox, never copied.
+    out.push_back({"mutations that fit",
+                   [] {
+                       GameFoundMessage found;
+                       found.id = Id{"match"};
+                       ByteList stream = frame_of(Packet{packet::GameFound{found}});
+                       packet::GameStateMutation mutations;
+                       mutations.mutations.assign(kFittingMutations,
+                                                  GameMutation{mutation::DestroyCard{Id{"c"}}});
+                       const ByteList more = frame_of(Packet{mutations});
+                       stream.insert(stream.end(), more.begin(), more.end());
+                       return stream;
+                   },
+                   kFittingMutations * sizeof(GameMutation) * 3 / 2});
     // A catalogue far above any real one, whose cards are kept.
-    out.emplace_back("catalogue that fits", [] {
-        packet::ServerSettings settings;
-        for (int i = 0; i < 100'000; ++i) {
-            Card card;
-            card.id = "card number " + std::to_string(i) + " of a very large catalogue";
-            settings.settings.cards.push_back(std::move(card));
-        }
-        return frame_of(Packet{settings});
-    });
+    out.push_back({"catalogue that fits", [] {
+                       packet::ServerSettings settings;
+                       for (int i = 0; i < 100'000; ++i) {
+                           Card card;
+                           card.id = "card number " + std::to_string(i) + " of a very large catalogue";
+                           settings.settings.cards.push_back(std::move(card));
+                       }
+                       return frame_of(Packet{settings});
+                   }});
     return out;
 }
 
@@ -122,9 +136,9 @@ TEST(ReceivePeakChild, RunsOneCase) {
     if (name == nullptr)
         GTEST_SKIP() << "run by ReceivePeak for one case";
     ByteList stream;
-    for (auto& [case_name, make] : receive_cases()) {
-        if (case_name == name)
-            stream = make();
+    for (const ReceiveCase& c : receive_cases()) {
+        if (c.name == name)
+            stream = c.make();
     }
     ASSERT_FALSE(stream.empty()) << name;
     testing::ClientServices s;
@@ -167,11 +181,11 @@ std::uint64_t child_peak(const std::string& name) {
 }
 
 TEST(ReceivePeak, EveryInputStaysUnderTheClientsBound) {
-    for (const auto& [name, make] : receive_cases()) {
-        const std::uint64_t peak = child_peak(name);
-        EXPECT_GT(peak, 0u) << name;
-        EXPECT_LT(peak, kReceivePeakLimit) << name << ": " << (peak >> 20) << " MiB";
-        std::printf("receive peak, %s: %llu MiB\n", name.c_str(),
+    for (const ReceiveCase& c : receive_cases()) {
+        const std::uint64_t peak = child_peak(c.name);
+        EXPECT_GT(peak, 0u) << c.name;
+        EXPECT_LT(peak, c.limit) << c.name << ": " << (peak >> 20) << " MiB";
+        std::printf("receive peak, %s: %llu MiB\n", c.name.c_str(),
                     static_cast<unsigned long long>(peak >> 20));
     }
 }
