@@ -161,7 +161,7 @@ void run_connector(std::shared_ptr<NetworkManager> network, std::shared_ptr<App>
                    StartupIdentity identity, ConnectorTiming timing, std::stop_token stop,
                    net::PacketHandler on_packet) {
     if (!on_packet)
-        on_packet = [&network](const Packet& packet) { network->on_server_message(packet); };
+        on_packet = [&network](Packet&& packet) { network->on_server_message(std::move(packet)); };
     for (;;) {
         run_guarded("Connection",
                     [&] { attempt(network, *app, address, identity, timing, stop, on_packet); });

@@ -1,6 +1,6 @@
 // dispatch: NetworkManager::on_server_message, what every packet from the server does.
 // One visitor, one case per packet kind handled in place; the match packets (a listed set)
-// are copied onto the match's inbox, and any other kind is logged and dropped. What belongs
+// are moved onto the match's inbox, and any other kind is logged and dropped. What belongs
 // to a scene goes to its inbox (core/scene_inboxes), found by type. Runs on the connector
 // thread only, one packet at a time; lock order as in core/app/app.hpp (state before
 // inventory and events; the inventory inbox's upgrade card before App's inventory). Data
@@ -47,15 +47,20 @@ std::int64_t saturating_elapsed(std::int64_t now, std::int64_t then) {
     return out;
 }
 
-// Inflates and decodes a compressed payload; nothing and an error record naming the packet on failure.
+// Inflates and decodes a compressed payload; nothing and an error record naming the packet on
+// failure. The stream is given back once inflated, and the decode's budget is what a frame's
+// budget leaves after the inflated bytes, so one packet costs one frame's budget in all.
 template <typename T>
-std::optional<T> unpack(std::string_view packet_name, const std::vector<std::uint8_t>& zlib) {
+std::optional<T> unpack(std::string_view packet_name, std::vector<std::uint8_t> zlib) {
     net::InflateResult inflated = net::inflate_zlib(zlib);
+    std::vector<std::uint8_t>{}.swap(zlib);
     if (const auto* error = std::get_if<std::string>(&inflated)) {
         log::error(kTarget, "{}: payload does not inflate: {}", packet_name, *error);
         return std::nullopt;
     }
-    auto decoded = protocol::ToVec<T>::from_vec(std::get<std::vector<std::uint8_t>>(inflated));
+    const auto& bytes = std::get<std::vector<std::uint8_t>>(inflated);
+    std::size_t budget = wire::kDecodeMemoryLimit - std::min(bytes.size(), wire::kDecodeMemoryLimit);
+    auto decoded = wire::decode<T>(bytes, budget);
     if (!decoded) {
         log::error(kTarget, "{}: payload does not decode: {}", packet_name, wire::to_text(decoded.error()));
         return std::nullopt;
@@ -78,6 +83,7 @@ void push_sound(App& app, float volume, std::string name) {
 struct Dispatcher {
     NetworkManager& network;
     App& app;
+    Packet& packet;  // the packet being visited, for the handlers that pass it on whole
 
     void operator()(const packet::Pong& p) const {
         network.ping.store(saturating_elapsed(utc_millis(), p.time), std::memory_order_relaxed);
@@ -116,10 +122,11 @@ struct Dispatcher {
         write_local_config(*config, app.files.config);
     }
 
-    void operator()(const packet::ServerSettings& p) const {
-        const ServerSettingsMessage& settings = p.settings;
+    void operator()(packet::ServerSettings& p) const {
+        ServerSettingsMessage& settings = p.settings;
         app.is_admin.store(settings.is_admin, std::memory_order_relaxed);
-        std::vector<Card> cards = settings.cards;
+        const std::size_t count = settings.cards.size();
+        std::vector<Card> cards = std::move(settings.cards);
         std::stable_sort(cards.begin(), cards.end(),
                          [](const Card& a, const Card& b) { return a.id < b.id; });
         for (Card& card : cards) {
@@ -127,18 +134,20 @@ struct Dispatcher {
             app.catalogue.insert(id, std::move(card));
             log::debug(kAppTarget, "Got {}", id);
         }
-        for (const CraftItem& item : settings.craft_items)
-            app.craft_items.insert(item.ty, RenderCraftItem{item, 0});
+        for (CraftItem& item : settings.craft_items) {
+            std::string ty = item.ty;
+            app.craft_items.insert(std::move(ty), RenderCraftItem{std::move(item), 0});
+        }
         app.alter_state([](GlobalState& s) { s.loaded_stages.insert(kStageServerSettings); });
-        log::debug(kAppTarget, "Got {} cards", settings.cards.size());
+        log::debug(kAppTarget, "Got {} cards", count);
     }
 
-    void operator()(const packet::InventoryOnUpdateCompressed& p) const {
-        if (auto inventory = unpack<PlayerInventory>("InventoryOnUpdateCompressed", p.zlib))
+    void operator()(packet::InventoryOnUpdateCompressed& p) const {
+        if (auto inventory = unpack<PlayerInventory>("InventoryOnUpdateCompressed", std::move(p.zlib)))
             app.set_inventory(std::move(*inventory));
     }
 
-    void operator()(const packet::InventoryOnUpdate& p) const { app.set_inventory(p.inventory); }
+    void operator()(packet::InventoryOnUpdate& p) const { app.set_inventory(std::move(p.inventory)); }
 
     void operator()(const packet::InventoryOnAddCard& p) const {
         if (!app.catalogue.find(p.card)) {
@@ -209,8 +218,8 @@ struct Dispatcher {
         app.leaders.lock()->swap(rows);
     }
 
-    void operator()(const packet::MarketResponseCompressed& p) const {
-        auto lots = unpack<std::vector<MarketLot>>("MarketResponseCompressed", p.zlib);
+    void operator()(packet::MarketResponseCompressed& p) const {
+        auto lots = unpack<std::vector<MarketLot>>("MarketResponseCompressed", std::move(p.zlib));
         if (!lots)
             return;
         auto market = network.services->get<MarketInbox>();
@@ -271,13 +280,13 @@ struct Dispatcher {
     // The match packets go to the match, which applies them on the main thread; every other
     // kind is dropped here, so the inbox holds only what the match reads.
     template <typename P>
-    void operator()(const P& p) const {
+    void operator()(const P&) const {
         if constexpr (kAppliedByMatch<P>) {
             auto match = network.services->get<MatchInbox>();
-            Packet copy{p};
             if constexpr (std::is_same_v<P, packet::GameFound>)
                 app.set_app_state(app_state::Pvp{});
-            match->push(std::move(copy));
+            // The whole packet moves on; nothing here reads it afterwards.
+            match->push(std::move(packet));
         } else if constexpr (kAnsweredWithoutEffect<P>) {
             log::debug(kTarget, "{} needs nothing: dropped", P::wire_name);
         } else {
@@ -288,9 +297,9 @@ struct Dispatcher {
 
 }  // namespace
 
-void NetworkManager::on_server_message(const Packet& packet) {
+void NetworkManager::on_server_message(Packet packet) {
     auto app = services->get<App>();
-    std::visit(Dispatcher{*this, *app}, static_cast<const Packet::wire_variant&>(packet));
+    std::visit(Dispatcher{*this, *app, packet}, static_cast<Packet::wire_variant&>(packet));
 }
 
 }  // namespace quillfen

@@ -71,8 +71,9 @@ class NetworkManager final : public Outbox, public LinkStatus {
     // and joins it, the connection's heartbeat with it; nothing happens without listen().
     void stop();
 
-    // Applies one packet from the server (connector thread only; see dispatch.cpp).
-    void on_server_message(const Packet& packet);
+    // Applies one packet from the server (connector thread only; see dispatch.cpp); the
+    // packet's contents are moved where they are kept, not copied.
+    void on_server_message(Packet packet);
 
     // Writes one packet's frame to the descriptor whose cell the caller holds locked;
     // on failure logs, shuts the connection down, closes it, empties the cell and returns false.

@@ -5,6 +5,7 @@
 #include <array>    // the chunk
 #include <cerrno>   // errno
 #include <span>     // views
+#include <utility>  // handing packets on
 #include <variant>  // cut results
 #include <vector>   // packets
 
@@ -43,9 +44,11 @@ ReadEnd run_read_loop(int fd, const PacketHandler& on_packet, std::uint64_t max_
                            over->announced, over->limit);
                 return ReadEnd::Oversized;
             }
-            const std::vector<Packet> packets = codec.decode(std::get<protocol::Frame>(cut).body);
-            for (const Packet& packet : packets)
-                on_packet(packet);
+            std::vector<Packet> packets = codec.decode(std::get<protocol::Frame>(cut).body);
+            // The frame's bytes are not needed beside its packets, nor each packet once handed on.
+            cutter.release_taken();
+            for (Packet& packet : packets)
+                on_packet(std::move(packet));
         }
     }
 }

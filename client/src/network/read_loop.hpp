@@ -1,6 +1,8 @@
 // read_loop: the receiving side of one connection: blocking receives of up to 4096 bytes
 // into a frame cutter, each complete frame decoded with BinCode and every packet handed
-// to the caller in order, on the calling thread, before the next receive.
+// to the caller in order, on the calling thread, before the next receive. A packet is
+// moved to the caller, and a large frame's bytes are given back before its packets are
+// handed on, so no frame is held twice.
 //
 // It returns when the connection ends: the server closed it ("Force disconnected",
 // trace), a receive failed ("Error reading socket: {}", error; interrupted receives are
@@ -31,8 +33,9 @@ inline constexpr std::string_view kProtocolTarget = "common::protocol";
 // Why the read loop returned.
 enum class ReadEnd : std::uint8_t { Closed, Failed, Oversized };
 
-// Called once per received packet, in arrival order.
-using PacketHandler = std::function<void(const Packet&)>;
+// Called once per received packet, in arrival order; the packet is the handler's to keep
+// (moved out of the decoded frame, never copied).
+using PacketHandler = std::function<void(Packet&&)>;
 
 //----------------------------------------------------------------------------------
 // Module Functions

@@ -53,8 +53,9 @@ wire::Result<std::vector<Packet>> BinCode::decode_body(std::span<const std::uint
             if (const auto* error = std::get_if<BodyError>(&*step))
                 return wire::WireError{wire::UnexpectedEnd{error->additional}};
             if (packets.size() == packets.capacity()) {
+                // The old block is held beside the new one while the packets move.
                 const std::size_t growth = std::max<std::size_t>(packets.capacity(), 1) * sizeof(Packet);
-                if (growth > budget)
+                if (growth > budget / 2)
                     return too_large;
                 budget -= growth;
             }

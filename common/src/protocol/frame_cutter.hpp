@@ -10,7 +10,10 @@
 // Cost is linear in the bytes received: consumed frames advance a read offset and the
 // buffer is compacted only when the consumed part is at least half of it. The buffer
 // holds at most one partial frame (header + limit) plus the chunk just fed, as long as
-// the caller drains next() after every feed().
+// the caller drains next() after every feed(); once a frame's header is in, the buffer
+// grows at once to hold that whole frame (and a little after it), never to twice it.
+// A caller done with a frame's body calls release_taken() before it works on what it
+// decoded, so that a large frame's bytes are not held beside its packets.
 //
 // The connection's reader hands each Frame's body to the packet codec (BinCode::decode),
 // which takes its packets one at a time; a caller that works on the packets' ranges
@@ -67,6 +70,10 @@ class FrameCutter {
     // Takes the next complete frame off the stream, or reports why there is none.
     Cut next();
 
+    // Gives back the memory of the frames already taken when the buffer is large (their
+    // bodies' views end here); the bytes not yet taken stay buffered.
+    void release_taken();
+
     // Forgets everything buffered and any oversized state (for a new connection).
     void reset();
 
@@ -81,6 +88,8 @@ class FrameCutter {
 
   private:
     void compact();
+    // The capacity to grow to for `want` bytes, `chunk` being about to be appended.
+    std::size_t grown_capacity(std::span<const std::uint8_t> chunk, std::size_t want) const;
 
     std::uint64_t max_body_;
     std::vector<std::uint8_t> buffer_;

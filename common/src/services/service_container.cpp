@@ -22,6 +22,15 @@ void ServiceContainer::store(std::type_index key, std::shared_ptr<void> service)
     (void)registry_.insert(key, std::move(service));
 }
 
+void ServiceContainer::release_all() {
+    std::vector<std::type_index> keys;
+    registry_.for_each(
+        [&](const std::type_index& key, const std::shared_ptr<void>&) { keys.push_back(key); });
+    // Each service is released outside the shard lock, as in store().
+    for (const std::type_index& key : keys)
+        (void)registry_.erase(key);
+}
+
 std::shared_ptr<void> ServiceContainer::lookup(std::type_index key) const {
     return registry_.find(key).value_or(nullptr);
 }

@@ -55,6 +55,10 @@ class ServiceContainer : public std::enable_shared_from_this<ServiceContainer> {
         store(typeid(T), std::static_pointer_cast<void>(std::move(service)));
     }
 
+    // Releases every service. The services hold the container, so a registry is never
+    // freed otherwise: for a process that builds many of them (a fuzz target).
+    void release_all();
+
     // The service registered under T; stops the process when there is none.
     template <typename T>
     std::shared_ptr<T> get(SourceLocation where = SourceLocation::current()) const {

@@ -547,11 +547,17 @@ void reserve_elements(Reader& r, std::vector<T>& out, std::uint64_t n) {
 }
 
 // Pays for the growth of a full list before the next element makes it grow (by as much
-// again, the standard growth; the block it leaves is given back).
+// again, the standard growth). While the elements move, the old block is held beside the
+// new one, so the budget must hold both: the growth is refused unless twice it is left,
+// and then the growth alone is paid (the old block is given back once they have moved).
 template <typename T>
 QF_WIRE_INLINE void charge_growth(Reader& r, const std::vector<T>& out) {
-    if (out.size() == out.capacity()) [[unlikely]]
-        r.charge(std::max<std::size_t>(out.capacity(), 1) * sizeof(T));
+    if (out.size() == out.capacity()) [[unlikely]] {
+        const std::size_t growth = std::max<std::size_t>(out.capacity(), 1) * sizeof(T);
+        if (growth > r.budget() / 2)
+            Reader::fail_size();
+        r.charge(growth);
+    }
 }
 
 }  // namespace detail

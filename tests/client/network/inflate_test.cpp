@@ -53,9 +53,12 @@ TEST(Inflate, AcceptsOnlyCompleteStreamsWithinTheLimit) {
         if (!c.error) {
             ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(r))
                 << c.name << ": " << std::get<std::string>(r);
+            const auto& out = std::get<std::vector<std::uint8_t>>(r);
             if (c.stream == good) {
-                EXPECT_EQ(std::get<std::vector<std::uint8_t>>(r), plain) << c.name;
+                EXPECT_EQ(out, plain) << c.name;
             }
+            // Held at its size: no room left over from growing sits beside the decode.
+            EXPECT_EQ(out.capacity(), out.size()) << c.name;
         } else {
             ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c.name;
             EXPECT_NE(std::get<std::string>(r).find(c.error), std::string::npos)

@@ -174,5 +174,31 @@ TEST(FrameCutter, RandomChunksMatchOneReadAndMemoryStaysBounded) {
     EXPECT_LE(peak, 4 * (kChunk + largest_frame)) << "consumed frames must not pile up in the buffer";
 }
 
+// A large frame arriving in receive-sized chunks: the buffer grows once its header is in,
+// to about the frame's size (not to twice it), and gives the memory back once the frame
+// was taken, keeping the start of the next frame.
+TEST(FrameCutter, ALargeFrameGrowsTheBufferOnceAndIsGivenBack) {
+    const ByteList large = frame_of(body_of({ByteList(std::size_t{8} << 20, 0x2F)}));
+    const ByteList stream = cat({large, kPing});
+    constexpr std::size_t kChunk = 4096;
+    FrameCutter cutter;
+    std::vector<std::size_t> footprints;
+    std::vector<std::string> got;
+    for (std::size_t from = 0; from < stream.size(); from += kChunk) {
+        cutter.feed(std::span{stream}.subspan(from, std::min(kChunk, stream.size() - from)));
+        if (footprints.empty() || footprints.back() != cutter.footprint())
+            footprints.push_back(cutter.footprint());
+        for (Cut cut = cutter.next(); !std::holds_alternative<NeedMore>(cut); cut = cutter.next()) {
+            got.push_back(describe(cut).substr(0, 8));
+            cutter.release_taken();
+            EXPECT_LE(cutter.footprint(), std::size_t{1} << 20) << "after " << got.back();
+        }
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"[2f2f2f2", "[020a]"}));
+    EXPECT_EQ(footprints.size(), 1u) << "one growth, when the header came in";
+    EXPECT_LE(footprints.front(), large.size() + (std::size_t{128} << 10));
+    EXPECT_GE(footprints.front(), large.size());
+}
+
 }  // namespace
 }  // namespace quillfen::protocol

@@ -68,6 +68,23 @@ TEST(ServiceContainer, FindsServicesByTypeAndReplacesOnReRegistration) {
     EXPECT_EQ(services->args(), (std::vector<std::string>{"prog", "server_addr=10.1.1.1"}));
 }
 
+TEST(ServiceContainer, ReleasingAllFreesServicesThatHoldTheContainer) {
+    struct Holder {
+        std::shared_ptr<ServiceContainer> services;
+    };
+    std::weak_ptr<ServiceContainer> container;
+    std::weak_ptr<Holder> holder;
+    {
+        auto services = ServiceContainer::create({"prog"});
+        services->register_service(std::make_shared<Holder>(Holder{services}));
+        container = services;
+        holder = services->get<Holder>();
+        services->release_all();
+    }
+    EXPECT_TRUE(holder.expired());
+    EXPECT_TRUE(container.expired());
+}
+
 TEST(ServiceContainer, StartupRunsAfterRegistration) {
     auto services = ServiceContainer::create({"prog", "server_addr=10.1.1.1"});
     auto scene = std::make_shared<Scene>(Scene{"pvp"});

@@ -29,8 +29,9 @@ struct AmplifiedInput {
     ByteList bytes;
 };
 
-// The most bytes a process running these inputs may hold at any time.
-inline constexpr std::uint64_t kAmplifiedPeakLimit = std::uint64_t{640} << 20;
+// The most bytes a process running these inputs may hold at any time (the client's bound,
+// under the sanitizers too).
+inline constexpr std::uint64_t kAmplifiedPeakLimit = std::uint64_t{512} << 20;
 
 namespace detail {
 
