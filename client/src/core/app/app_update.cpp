@@ -13,6 +13,7 @@
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
 #include "core/overlays/scene_windows.hpp"
+#include "core/scene_frame.hpp"
 #include "lib/log.hpp"
 #include "lib/utc_clock.hpp"
 #include "toolkit/random.hpp"
@@ -211,7 +212,7 @@ void App::update_active_scene(RlBackend& backend, float dt) {
         shown_scene_ = scene.get();
     }
     if (scene)
-        scene->update(dt);
+        scene->update(make_scene_frame(*this, dt));
 }
 
 // Notices become title labels.

@@ -71,8 +71,10 @@ class MarketSceneTest : public test::GuiTest {
     }
 
     std::vector<Packet> sent() { return h.sent(); }
+    // One frame of the scene: its drawing, then the update that sends what it noted.
     void render() {
-        frame([&] { market->render(); });
+        frame([&] { market->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+        market->update(make_scene_frame(*h.app, 1.0f / 60.0f));
     }
     void click(float x, float y) {
         test::move_mouse(x, y);
