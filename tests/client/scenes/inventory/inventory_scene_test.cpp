@@ -54,6 +54,10 @@ class InventorySceneTest : public test::GuiTest {
         h.sent();
     }
 
+    // The drawing of one frame alone, without the update that follows it.
+    void draw_only() {
+        frame([&] { scene->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+    }
     // One frame of the scene: its drawing, then the update that acts on what it noted.
     void draw() {
         frame([&] { scene->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
@@ -212,6 +216,38 @@ TEST_F(InventorySceneTest, KeyCOnADeckCardMovesItBackWithoutLockingTwice) {
     EXPECT_EQ(deck_size(), 1u);
     EXPECT_EQ(h.sent(),
               (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}));
+}
+
+// The drawing runs under the inventory's lock and only notes what the player did: key C
+// on a deck card is sent, and the card moved, by the update; a press on the upgrade
+// corner sets upgrade_card there too, never while the inventory is held.
+TEST_F(InventorySceneTest, TheDrawingSendsNothingAndTakesNoUpgradeLockTheUpdateDoes) {
+    draw();
+    const Point first = deck_grid_layout(2, top(), rl().screen_size.x)[0];
+    test::move_mouse(first.x + 20.0f, first.y + 20.0f);
+    draw();
+    test::key_down(KEY_C);
+    draw_only();
+    test::key_up(KEY_C);
+    EXPECT_TRUE(h.sent().empty()) << "nothing leaves from the drawing";
+    EXPECT_EQ(deck_size(), 2u);
+    scene->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    EXPECT_EQ(h.sent(),
+              (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}));
+    EXPECT_EQ(deck_size(), 1u);
+
+    draw();
+    const Rect corner = card_rect(deck_grid_layout(1, top(), rl().screen_size.x)[0], kDeckCardScale);
+    test::move_mouse(corner.x + 10.0f, corner.y + 10.0f);
+    draw();
+    test::mouse_down();
+    draw_only();
+    test::mouse_up();
+    auto inbox = h.services->get<InventoryInbox>();
+    EXPECT_FALSE(inbox->upgrade_card.lock()->has_value()) << "the drawing copied the press out";
+    scene->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    ASSERT_TRUE(inbox->upgrade_card.lock()->has_value());
+    EXPECT_EQ(inbox->upgrade_card.snapshot()->card.id, "knight");
 }
 
 TEST_F(InventorySceneTest, ClearingTheDeckAsksFirstThenSendsAndMovesEveryCard) {
