@@ -29,6 +29,8 @@ class Scene {
     virtual bool is_applied(const AppState& state) const = 0;
     // The window changed size (after loading, on the main thread); most scenes ignore it.
     virtual void on_resize() {}
+    // Another scene became active; App has closed this one's windows (main thread).
+    virtual void on_leave() {}
 };
 
 }  // namespace quillfen

@@ -204,11 +204,15 @@ void App::show_searching_loader(RlBackend& backend, const GlobalState& snapshot)
         set_loading(backend.trans("game.searching"), true);
 }
 
-// The windows a scene left open do not outlive it.
+// The windows a scene left open do not outlive it, nor what the scene kept for them.
 void App::update_active_scene(RlBackend& backend, float dt) {
     const std::shared_ptr<Scene> scene = get_active_scene();
     if (scene.get() != shown_scene_) {
         close_scene_windows(backend);
+        for (const std::shared_ptr<Scene>& left : scenes.snapshot()) {
+            if (left.get() == shown_scene_)
+                left->on_leave();
+        }
         shown_scene_ = scene.get();
     }
     if (scene)

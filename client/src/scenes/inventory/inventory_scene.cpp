@@ -379,6 +379,16 @@ void InventoryScene::render_clear_deck_confirmation() {
     requests_.clear_closed = requests_.clear_closed || drawn.closed;
 }
 
+void InventoryScene::on_leave() {
+    inbox_->upgrade_card.assign(std::nullopt);
+    inbox_->upgrade_amount.assign(0);
+    inbox_->upgrade_chance.assign(0.0f);
+    craft_card.assign(std::nullopt);
+    confirm_clear_deck_open = false;
+    dragged_deck_card.assign(std::nullopt);
+    requests_ = InventoryRequests{};
+}
+
 bool InventoryScene::is_applied(const AppState& state) const {
     return is_state<app_state::Inventory>(state);
 }

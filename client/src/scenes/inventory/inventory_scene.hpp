@@ -91,6 +91,9 @@ class InventoryScene final : public Scene {
     void render(const SceneFrame& frame) override;
     // True for Inventory.
     bool is_applied(const AppState& state) const override;
+    // The windows App closed take what they showed with them: the upgrade card (with its
+    // amount and chance), the craft card and the clear-deck question; a drag ends.
+    void on_leave() override;
 
     std::shared_ptr<ServiceContainer> services;
     // The deck card being dragged out of the deck grid.

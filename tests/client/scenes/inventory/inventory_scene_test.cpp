@@ -287,6 +287,34 @@ TEST_F(InventorySceneTest, TheUpgradeCornerOpensTheWindowAndClosingResetsItsFiel
     EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.0f);
 }
 
+// A change of scene the player did not ask for (here a match found) closes the upgrade
+// window; its card goes with it, so neither a later answer nor a return reopens it.
+TEST_F(InventorySceneTest, LeavingTheSceneTakesTheUpgradeCardWithItsWindow) {
+    h.network->connected = true;  // App's update keeps the state it is given
+    h.app->set_app_state(app_state::Inventory{});
+    h.app->update(1.0f / 60.0f);  // the inventory is the scene shown
+    auto inbox = h.services->get<InventoryInbox>();
+    inbox->upgrade_card.assign(h.app->inventory.snapshot()->deck.list.front());
+    inbox->upgrade_amount.assign(50);
+    inbox->upgrade_chance.assign(12.5f);
+    scene->confirm_clear_deck_open = true;
+    draw();
+    ASSERT_TRUE(rl().gui_has_window(kUpgradeWindowId));
+
+    h.app->alter_state([](GlobalState& s) { s.app_state = app_state::Pvp{}; });
+    h.app->update(1.0f / 60.0f);
+    EXPECT_FALSE(rl().gui_has_window(kUpgradeWindowId));
+    EXPECT_FALSE(inbox->upgrade_card.lock()->has_value());
+    EXPECT_EQ(inbox->upgrade_amount.snapshot(), 0);
+    EXPECT_EQ(inbox->upgrade_chance.snapshot(), 0.0f);
+    EXPECT_FALSE(scene->confirm_clear_deck_open);
+
+    h.app->set_app_state(app_state::Inventory{});
+    draw();
+    EXPECT_FALSE(rl().gui_has_window(kUpgradeWindowId)) << "not reopened on the way back";
+    EXPECT_EQ(rl().gui_layer, 0u) << "the page takes input again";
+}
+
 TEST_F(InventorySceneTest, AMissingProfileLeavesOutTheGoldRowAndKeepsRunning) {
     constexpr float kTop = 300.0f;
     const auto panel = [&] {
