@@ -177,6 +177,11 @@ void WikiScene::render(const SceneFrame& frame) {
     backend.end_scissor_mode();
 }
 
+void WikiScene::on_leave() {
+    pick_.reset();
+    back_ = false;
+}
+
 bool WikiScene::is_applied(const AppState& state) const {
     return is_state<app_state::Wiki>(state);
 }

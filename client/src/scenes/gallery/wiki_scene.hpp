@@ -41,6 +41,8 @@ class WikiScene final : public Scene {
     void render(const SceneFrame& frame) override;
     // True for Wiki.
     bool is_applied(const AppState& state) const override;
+    // What the last drawing noted and no update took is void once the scene is left.
+    void on_leave() override;
 
     std::shared_ptr<ServiceContainer> services;
     // Tier -> (card, preview rarity) entries; empty until first built.

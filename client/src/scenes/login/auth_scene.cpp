@@ -97,6 +97,10 @@ void AuthScene::render(const SceneFrame& frame) {
     });
 }
 
+void AuthScene::on_leave() {
+    login_.reset();
+}
+
 bool AuthScene::is_applied(const AppState& state) const {
     return is_state<app_state::AuthRequired>(state);
 }

@@ -34,6 +34,8 @@ class AuthScene final : public Scene {
     void render(const SceneFrame& frame) override;
     // True for AuthRequired.
     bool is_applied(const AppState& state) const override;
+    // What the last drawing noted and no update took is void once the scene is left.
+    void on_leave() override;
 
     std::shared_ptr<ServiceContainer> services;
 

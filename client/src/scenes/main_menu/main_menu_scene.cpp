@@ -184,6 +184,10 @@ bool MainMenuScene::is_applied(const AppState& state) const {
            is_state<app_state::BotDifficultySelect>(state) || is_state<app_state::BotDeckTypeSelect>(state);
 }
 
+void MainMenuScene::on_leave() {
+    pressed_.reset();
+}
+
 void MainMenuScene::on_resize() {
     regenerate();
 }

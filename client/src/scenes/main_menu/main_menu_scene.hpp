@@ -47,6 +47,8 @@ class MainMenuScene final : public Scene {
     bool is_applied(const AppState& state) const override;
     // A new window size: regenerate.
     void on_resize() override;
+    // A button pressed in the last drawing that no update acted on is void once the menu is left.
+    void on_leave() override;
 
     // Empties the wall and covers the toolkit's screen size again with random cards.
     void regenerate();

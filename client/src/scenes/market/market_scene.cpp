@@ -116,6 +116,10 @@ void MarketScene::update(const SceneFrame& frame) {
     }
 }
 
+void MarketScene::on_leave() {
+    requests_ = MarketRequests{};
+}
+
 bool MarketScene::is_applied(const AppState& state) const {
     return is_state<app_state::Market>(state);
 }

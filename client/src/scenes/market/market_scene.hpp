@@ -77,6 +77,8 @@ class MarketScene final : public Scene {
     void render(const SceneFrame& frame) override;
     // True for Market.
     bool is_applied(const AppState& state) const override;
+    // What the last drawing noted and no update took is void once the scene is left.
+    void on_leave() override;
 
     // The market box for the toolkit's screen size.
     static Rect get_market_bounds();

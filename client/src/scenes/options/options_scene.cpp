@@ -124,6 +124,10 @@ void OptionsScene::render(const SceneFrame& frame) {
     }
 }
 
+void OptionsScene::on_leave() {
+    requests_ = OptionsRequests{};
+}
+
 bool OptionsScene::is_applied(const AppState& state) const {
     return is_state<app_state::Options>(state);
 }

@@ -50,6 +50,8 @@ class OptionsScene final : public Scene {
     void render(const SceneFrame& frame) override;
     // True for Options.
     bool is_applied(const AppState& state) const override;
+    // What the last drawing noted and no update took is void once the scene is left.
+    void on_leave() override;
 
     std::shared_ptr<ServiceContainer> services;
     // When a volume change last played its feedback sound (the epoch at first).

@@ -401,5 +401,26 @@ TEST_F(MainMenuSceneTest, ButtonsGoThroughAppAlterState) {
     }
 }
 
+// A press the drawing noted is acted on by the menu's next update; when another scene takes
+// over first (here the options, as a server's change could), the press is void and does
+// not fire on the way back.
+TEST_F(MainMenuSceneTest, APressNoUpdateActedOnIsVoidOnceTheMenuIsLeft) {
+    network->connected = true;  // App's update keeps the state it is given
+    set_state(MainMenu{});
+    app->update(1.0f / 60.0f);  // the menu is the scene shown
+    const Point quit = menu_click_point(menu_layout(MainMenu{}, 42).back());
+    test::move_mouse(quit.x, quit.y);
+    test::mouse_down();
+    frame([&] { menu->render(scene_frame()); });
+    test::mouse_up();
+    frame([&] { menu->render(scene_frame()); });
+
+    set_state(Options{});
+    app->update(1.0f / 60.0f);
+    set_state(MainMenu{});
+    menu->update(scene_frame());
+    EXPECT_EQ(app->get_state().app_state, AppState{MainMenu{}}) << app_state_text(app->get_state().app_state);
+}
+
 }  // namespace
 }  // namespace quillfen
