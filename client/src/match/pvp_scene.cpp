@@ -17,12 +17,12 @@ PvpScene::PvpScene(std::shared_ptr<ServiceContainer> registry)
     : services(std::move(registry)),
       sound([](std::string_view name, float volume) { rl().play_sound(name, volume); }) {}
 
-void PvpScene::update(float dt) {
+void PvpScene::update(const SceneFrame& frame) {
     consume_net();
-    update_match(*this, dt);
+    update_match(*this, frame.dt);
 }
 
-void PvpScene::render() {
+void PvpScene::render(const SceneFrame&) {
     render_match_screen(*this);
 }
 

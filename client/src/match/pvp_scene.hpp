@@ -43,9 +43,9 @@ class PvpScene final : public Scene {
     explicit PvpScene(std::shared_ptr<ServiceContainer> services);
 
     // Advances the match by dt seconds; first drains the queue.
-    void update(float dt) override;
+    void update(const SceneFrame& frame) override;
     // Draws the match screen.
-    void render() override;
+    void render(const SceneFrame& frame) override;
     // True for Pvp.
     bool is_applied(const AppState& state) const override;
 

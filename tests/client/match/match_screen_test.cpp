@@ -182,7 +182,7 @@ class FinishedMatchTest : public MatchScreenTest {
     // One frame of the scene as the frame loop runs it: update, then render.
     void scene_frame() {
         frame([&] {
-            scene->update(1.0f / 120.0f);
+            scene->update(make_scene_frame(*client.app, 1.0f / 120.0f));
             render_match_screen(*scene);
         });
     }

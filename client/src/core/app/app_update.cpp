@@ -13,6 +13,7 @@
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
 #include "core/overlays/scene_windows.hpp"
+#include "core/scene_frame.hpp"
 #include "lib/log.hpp"
 #include "lib/utc_clock.hpp"
 #include "toolkit/random.hpp"
@@ -203,15 +204,19 @@ void App::show_searching_loader(RlBackend& backend, const GlobalState& snapshot)
         set_loading(backend.trans("game.searching"), true);
 }
 
-// The windows a scene left open do not outlive it.
+// The windows a scene left open do not outlive it, nor what the scene kept for them.
 void App::update_active_scene(RlBackend& backend, float dt) {
     const std::shared_ptr<Scene> scene = get_active_scene();
     if (scene.get() != shown_scene_) {
         close_scene_windows(backend);
+        for (const std::shared_ptr<Scene>& left : scenes.snapshot()) {
+            if (left.get() == shown_scene_)
+                left->on_leave();
+        }
         shown_scene_ = scene.get();
     }
     if (scene)
-        scene->update(dt);
+        scene->update(make_scene_frame(*this, dt));
 }
 
 // Notices become title labels.

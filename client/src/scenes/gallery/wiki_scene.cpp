@@ -1,8 +1,9 @@
 #include "scenes/gallery/wiki_scene.hpp"
 
-#include <string>   // heading texts
-#include <utility>  // move
-#include <vector>   // tier counts
+#include <optional>  // a chip pressed
+#include <string>    // heading texts
+#include <utility>   // move, exchange
+#include <vector>    // tier counts
 
 #include <raylib.h>  // keys, shapes, frame time
 
@@ -48,8 +49,10 @@ std::string heading_text(const RlBackend& backend, std::int16_t tier, std::size_
     return backend.trans("t" + std::to_string(tier)) + " | " + std::to_string(count) + " cards";
 }
 
-// The chips of one entry; a press on a live chip picks its rarity for the next frame.
-void draw_chips(RlBackend& backend, const GalleryCardSpot& spot, Rarity& preview, bool live, Point mouse) {
+// The chips of one entry; the rarity of a live chip pressed, shown from the next frame.
+std::optional<Rarity> draw_chips(RlBackend& backend, const GalleryCardSpot& spot, Rarity preview, bool live,
+                                 Point mouse) {
+    std::optional<Rarity> picked;
     for (std::size_t i = 0; i < spot.chips.size(); ++i) {
         const Rect chip = spot.chips[i];
         const bool hovered = live && gallery_hit(chip, mouse);
@@ -64,8 +67,9 @@ void draw_chips(RlBackend& backend, const GalleryCardSpot& spot, Rarity& preview
                 kChipOutlineRoundness, kChipSegments, 2.0f, kWhite);
         }
         if (hovered && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
-            preview = rarity;
+            picked = rarity;
     }
+    return picked;
 }
 
 // The recipe square of a craftable card; hovering it shows the card's tooltip.
@@ -81,8 +85,9 @@ void draw_recipe(RlBackend& backend, const GalleryCardSpot& spot, const Card& ca
     backend.render_tex(backend.get_static_tex("hammer"), square, Point{}, false, 0.0f);
 }
 
-void draw_entry(RlBackend& backend, GalleryEntry& entry, const GalleryCardSpot& spot, bool live,
-                Point mouse) {
+// One entry; the rarity of a chip pressed.
+std::optional<Rarity> draw_entry(RlBackend& backend, GalleryEntry& entry, const GalleryCardSpot& spot,
+                                 bool live, Point mouse, float dt) {
     RenderCard& card = entry.first;
     card.card.rarity = entry.second;
     card.scale = 1.0f;
@@ -91,33 +96,39 @@ void draw_entry(RlBackend& backend, GalleryEntry& entry, const GalleryCardSpot& 
     card.hovered = live && gallery_card_hit(spot.centre, mouse);
     if (std::holds_alternative<animation::Static>(card.animation))
         card.animation = animation::Jitter{false, Point{}, kJitterSpeed, kJitterRadius, spot.centre};
-    draw_chips(backend, spot, entry.second, live, mouse);
+    const std::optional<Rarity> picked = draw_chips(backend, spot, entry.second, live, mouse);
     if (card.card.recipe)
         draw_recipe(backend, spot, card.card, live, mouse);
-    card.animation.tick(card.pos, card.rotation, card.scale, GetFrameTime());
+    card.animation.tick(card.pos, card.rotation, card.scale, dt);
     render_card(backend, card);
+    return picked;
 }
 
 }  // namespace
 
 WikiScene::WikiScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
-void WikiScene::update(float) {
-    auto app = services->get<App>();
-    if (app->catalogue.size() > 0) {
+void WikiScene::update(const SceneFrame& frame) {
+    App& app = frame.app;
+    {
         auto gallery = cards.lock();
-        if (gallery->empty()) {
+        if (app.catalogue.size() > 0 && gallery->empty()) {
             std::vector<Card> catalogue;
-            app->catalogue.for_each([&](const std::string&, const Card& card) { catalogue.push_back(card); });
+            app.catalogue.for_each([&](const std::string&, const Card& card) { catalogue.push_back(card); });
             *gallery = build_gallery(catalogue);
         }
+        if (const std::optional<ChipPick> pick = std::exchange(pick_, std::nullopt)) {
+            const auto tier = gallery->find(pick->tier);
+            if (tier != gallery->end() && pick->entry < tier->second.size())
+                tier->second[pick->entry].second = pick->rarity;
+        }
     }
-    if (IsKeyPressed(KEY_ESCAPE))
-        app->set_main_menu();
+    if (std::exchange(back_, false) || IsKeyPressed(KEY_ESCAPE))
+        app.set_main_menu();
 }
 
-void WikiScene::render() {
-    RlBackend& backend = rl();
+void WikiScene::render(const SceneFrame& frame) {
+    RlBackend& backend = frame.backend;
     const Point screen = backend.screen_size;
     const Point mouse{GetMousePosition().x, GetMousePosition().y};
     const float foot_text = backend.render_text_auto(kFootTextFont, backend.trans("wiki.desc"), true, 0.0f,
@@ -135,11 +146,10 @@ void WikiScene::render() {
 
     const std::uint32_t layer = backend.gui_layer;
     const bool live = backend.gui_depth == backend.gui_layer;
-    const bool back =
-        backend
-            .gui_render_entity(RlBackend::gui_big_button_no_border(layer, backend.trans("back")), false,
-                               false, origin.x + kGalleryMargin, origin.y, kBackRowHeight)
-            .result.clicked();
+    back_ = back_ || backend
+                         .gui_render_entity(RlBackend::gui_big_button_no_border(layer, backend.trans("back")),
+                                            false, false, origin.x + kGalleryMargin, origin.y, kBackRowHeight)
+                         .result.clicked();
 
     const GalleryLayout layout = gallery_layout(counts, screen.x, origin, foot_text);
     std::size_t t = 0;
@@ -149,8 +159,11 @@ void WikiScene::render() {
                             spot.heading.y);
         // Only the cards in the view are advanced, composed and drawn.
         const GalleryRange shown = gallery_cards_within(spot, view.y, view.y + view.height);
-        for (std::size_t i = shown.first; i < shown.last; ++i)
-            draw_entry(backend, entries[i], gallery_card_spot(spot, i), live, mouse);
+        for (std::size_t i = shown.first; i < shown.last; ++i) {
+            if (const auto picked =
+                    draw_entry(backend, entries[i], gallery_card_spot(spot, i), live, mouse, frame.dt))
+                pick_ = ChipPick{tier, i, *picked};
+        }
     }
 
     // The veil reaches the end of the page, however long the page is.
@@ -162,9 +175,11 @@ void WikiScene::render() {
     backend.render_text_auto(kFootTextFont, backend.trans("wiki.desc"), false, kGalleryMargin,
                              y_f + kGalleryFootText, screen.x - kFootWrapInset);
     backend.end_scissor_mode();
+}
 
-    if (back)
-        services->get<App>()->set_main_menu();
+void WikiScene::on_leave() {
+    pick_.reset();
+    back_ = false;
 }
 
 bool WikiScene::is_applied(const AppState& state) const {

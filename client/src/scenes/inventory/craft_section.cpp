@@ -56,7 +56,8 @@ std::vector<GuiEntity> recipe_row(const App& app, const Recipe& recipe, std::uin
     return row;
 }
 
-void craft_body(App& app, const Card& card, Rect b, bool& close) {
+// The window's body; true when "craft" was pressed.
+bool craft_body(App& app, const Card& card, Rect b) {
     RlBackend& backend = rl();
     const float centre = b.x + b.width / 2.0f;
     RenderCard shown = RenderCard::shadowed(card, kCraftCardScale);
@@ -64,19 +65,13 @@ void craft_body(App& app, const Card& card, Rect b, bool& close) {
     shown.pos = Point{centre, b.y + 228.0f};
     render_card(backend, shown);
     if (!card.recipe)
-        return;
+        return false;
     render_centred_row(backend, recipe_row(app, *card.recipe, backend.gui_layer), centre, b.y + 456.0f, 72.0f,
                        72.0f);
     const GuiEntity button = coloured_big_button(backend.gui_layer, backend.trans("craft"), kGreenButton);
     const float width = backend.gui_render_entity(button, false, true, 0.0f, 0.0f, 64.0f).advance;
-    if (!backend.gui_render_entity(button, false, false, centre - width / 2.0f, b.y + 552.0f, 64.0f)
-             .result.clicked())
-        return;
-    // Not sent: no sound, and the window stays for another try.
-    if (!send_or_notice(app, packet::RequestCardCraft{card.id}))
-        return;
-    backend.play_sound("gui_buy", 1.0f);
-    close = true;
+    return backend.gui_render_entity(button, false, false, centre - width / 2.0f, b.y + 552.0f, 64.0f)
+        .result.clicked();
 }
 
 }  // namespace
@@ -140,10 +135,10 @@ float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll
     return layout.acc;
 }
 
-void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
+std::optional<Card> render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
     const std::optional<Card> card = craft_card.snapshot();
     if (!card)
-        return;
+        return std::nullopt;
     RlBackend& backend = rl();
     const Point screen = backend.screen_size;
     if (!backend.gui_has_window(kCraftWindowId)) {
@@ -154,13 +149,23 @@ void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card) {
             true, false, true, "Craft", kWindowModal);
     }
     DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kVeil);
-    bool close = false;
+    bool craft = false;
     const WindowDraw drawn =
-        backend.gui_render_window(kCraftWindowId, [&](Rect b) { craft_body(app, *card, b, close); });
-    if (close)
-        backend.gui_close_window(kCraftWindowId);
-    if (close || drawn.closed)
+        backend.gui_render_window(kCraftWindowId, [&](Rect b) { craft = craft_body(app, *card, b); });
+    if (drawn.closed) {
         craft_card.assign(std::nullopt);
+        return std::nullopt;
+    }
+    return craft ? card : std::nullopt;
+}
+
+void craft_card_now(App& app, Outbox& outbox, RlBackend& backend, const Card& card,
+                    Guarded<std::optional<Card>>& craft_card) {
+    if (!send_or_notice(app, outbox, packet::RequestCardCraft{card.id}))
+        return;
+    backend.play_sound("gui_buy", 1.0f);
+    backend.gui_close_window(kCraftWindowId);
+    craft_card.assign(std::nullopt);
 }
 
 }  // namespace quillfen::inventory

@@ -2,16 +2,15 @@
 // cards right of the item panel, faded unless the player holds every craft item of the
 // card's recipe (a tooltip on a faded card, the pointer on a craftable one, whose click
 // opens the craft window), and the modal craft window with the card, the items it costs
-// and "craft", which sends RequestCardCraft and closes. Main thread, inside the inventory
-// scene's render; the grid runs under App's inventory lock and takes the grid's lock,
-// then the craft card's.
-// Depends on: core/app, game/craft_item_collection, toolkit (cards, GUI, windows),
-//             scenes/inventory/inventory_layout, window_widgets, scenes/panels/scene_outbox.
+// and "craft", whose press the scene's update sends (RequestCardCraft: craft_card_now),
+// closing the window. Main thread; the drawing runs inside the inventory scene's render,
+// the grid under App's inventory lock, taking the grid's lock, then the craft card's.
 #pragma once
 
 #include <optional>  // the open window's card
 #include <vector>    // the grid
 
+#include "core/outbox.hpp"                 // where the craft request leaves
 #include "game/craft_item_collection.hpp"  // what the player holds
 #include "lib/concurrent_map.hpp"          // the catalogue
 #include "lib/guarded.hpp"                 // the scene's fields
@@ -22,6 +21,7 @@
 namespace quillfen {
 
 class App;
+struct RlBackend;
 
 }  // namespace quillfen
 
@@ -50,7 +50,13 @@ std::vector<RenderCard> build_craft_list(const ConcurrentMap<std::string, Card>&
 float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll,
                         Guarded<std::vector<RenderCard>>& list, Guarded<std::optional<Card>>& craft_card);
 
-// The craft window while craft_card is set; "craft", the close button or Escape close it.
-void render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card);
+// The craft window while craft_card is set; the close button or Escape close it. The card
+// whose "craft" was pressed, if any.
+std::optional<Card> render_craft_window(App& app, Guarded<std::optional<Card>>& craft_card);
+
+// Sends RequestCardCraft for the card; once sent, plays "gui_buy", closes the window and
+// clears craft_card. Not sent: the notice shows, no sound, and the window stays for another try.
+void craft_card_now(App& app, Outbox& outbox, RlBackend& backend, const Card& card,
+                    Guarded<std::optional<Card>>& craft_card);
 
 }  // namespace quillfen::inventory

@@ -1,6 +1,6 @@
 #include "scenes/inventory/inventory_scene.hpp"
 
-#include <utility>  // move
+#include <utility>  // move, exchange
 
 #include <raylib.h>  // mouse, keys, fills, frame time
 
@@ -77,17 +77,102 @@ float page_height(App& app, InventoryScene& scene, float width) {
 
 }  // namespace
 
-InventoryScene::InventoryScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
+InventoryScene::InventoryScene(std::shared_ptr<ServiceContainer> registry)
+    : services(std::move(registry)), inbox_(services->get<InventoryInbox>()) {}
 
-void InventoryScene::update(float) {}
+void InventoryScene::update(const SceneFrame& frame) {
+    InventoryRequests asked = std::exchange(requests_, InventoryRequests{});
+    App& app = frame.app;
+    Outbox& outbox = frame.outbox;
 
-void InventoryScene::render() {
-    auto app = services->get<App>();
-    RlBackend& backend = rl();
+    if (asked.sort) {
+        if (auto view = app.inventory.lock(); view->has_value())
+            sort_deck((*view)->deck, *asked.sort);
+    }
+    if (asked.clear_deck)
+        confirm_clear_deck_open = true;
+    if (asked.upgrade) {
+        auto upgrading = inbox_->upgrade_card.lock();
+        if (!*upgrading)
+            *upgrading = std::move(*asked.upgrade);
+    }
+    for (const std::optional<RenderCard>* leaving : {&asked.to_collection, &asked.dropped_on_collection}) {
+        // alter_inventory sends first and moves the card only once the request went out.
+        if (leaving->has_value() && !app.alter_inventory(**leaving, outbox))
+            notice_not_sent(app);
+    }
+    if (asked.dropped_on_deck)
+        move_into_deck(app, outbox, *asked.dropped_on_deck);
+    if (asked.panel_to_deck)
+        move_card_to_deck(app, outbox, *asked.panel_to_deck);
+    answer_clear_deck(frame, asked);
+    if (asked.craft)
+        craft_card_now(app, outbox, frame.backend, *asked.craft, craft_card);
+    if (asked.upgrade_ask)
+        send_upgrade_asks(app, outbox, *asked.upgrade_ask,
+                          UpgradeFields{inbox_->upgrade_amount, inbox_->upgrade_chance});
+    if (asked.back)
+        app.set_main_menu();
+}
+
+void InventoryScene::move_into_deck(App& app, Outbox& outbox, const RenderCard& card) {
+    const auto in_collection = [&](const PlayerLocalInventory& inv) {
+        return inv.cards.map.contains(card.id);
+    };
+    {
+        auto view = app.inventory.lock();
+        if (!view->has_value())
+            return;
+        if (!in_collection(**view)) {
+            log::warn(kAppTarget, "Dropped card \"{}\" is no longer in the collection: not moved",
+                      card.card.id);
+            return;
+        }
+    }
+    if (!send_or_notice(app, outbox, packet::RequestInventoryCardToDeck{card.card.id, card.card.rarity}))
+        return;
+    auto view = app.inventory.lock();
+    if (!view->has_value() || !in_collection(**view))
+        return;
+    PlayerLocalInventory& inv = **view;
+    inv.cards.map.erase(card.id);
+    inv.cards.rebuild();
+    inv.deck.add(card.id, card);
+    inv.regroup_cards();
+}
+
+void InventoryScene::answer_clear_deck(const SceneFrame& frame, const InventoryRequests& asked) {
+    bool ok = asked.clear_ok;
+    if (!ok && !asked.clear_no && !asked.clear_closed)
+        return;
+    // Not sent: the deck stays, and so does the question unless it was closed.
+    if (ok && !send_or_notice(frame.app, frame.outbox, packet::InventoryClearDeck{})) {
+        ok = false;
+        if (!asked.clear_closed)
+            return;
+    }
+    frame.backend.gui_close_window(kConfirmClearDeckId);
+    if (ok) {
+        auto view = frame.app.inventory.lock();
+        if (view->has_value()) {
+            PlayerLocalInventory& inv = **view;
+            for (const auto& [id, card] : inv.deck.map)
+                inv.cards.add(id, card);
+            inv.deck.map.clear();
+            inv.deck.list.clear();
+            inv.regroup_cards();
+        }
+    }
+    confirm_clear_deck_open = false;
+}
+
+void InventoryScene::render(const SceneFrame& frame) {
+    App& app = frame.app;
+    RlBackend& backend = frame.backend;
     const Point screen = backend.screen_size;
 
     // 1. The page.
-    const Rect content{0.0f, 0.0f, screen.x - kScrollBarWidth, page_height(*app, *this, screen.x)};
+    const Rect content{0.0f, 0.0f, screen.x - kScrollBarWidth, page_height(app, *this, screen.x)};
     const auto [scroll, visible, result] = backend.gui_render_scroll_panel(
         kInventoryPageId, {kCardPanelId, kItemPanelId}, Rect{0.0f, 0.0f, screen.x, screen.y}, content);
     backend.begin_scissor_mode(visible);
@@ -99,36 +184,34 @@ void InventoryScene::render() {
     if (backend.gui_render_entities(back, false, scroll.x + kBackAt.x, scroll.y + kBackAt.y, kBackRowHeight)
             .front()
             .result.clicked())
-        app->set_main_menu();
+        requests_.back = true;
 
     // 3. and 4. The craft section.
     backend.render_section_title("Craft", kTitleColor, scroll.y + kCraftTitleY);
-    render_player_inventory_items(*app, scroll.x + kItemPanelAt.x, scroll.y + kItemPanelAt.y,
+    render_player_inventory_items(app, scroll.x + kItemPanelAt.x, scroll.y + kItemPanelAt.y,
                                   kItemPanelHeightShare * screen.y);
     float acc = scroll.y + kItemPanelAt.y;
     {
-        auto view = app->inventory.lock();
+        auto view = app.inventory.lock();
         if (view->has_value())
-            acc = render_craft_grid(*app, (*view)->items, scroll, craft_list, craft_card);
+            acc = render_craft_grid(app, (*view)->items, scroll, craft_list, craft_card);
     }
 
     // 5. to 7. The deck.
-    render_deck_header(*app, acc);
+    render_deck_header(app, acc);
     const float top = deck_top(acc);
-    std::optional<RenderCard> leaving;
     {
-        auto view = app->inventory.lock();
+        auto view = app.inventory.lock();
         if (view->has_value())
-            leaving = render_deck_grid(**view, top);
+            render_deck_grid(**view, top);
     }
-    // Outside the inventory lock: alter_inventory takes it.
-    if (leaving && !app->alter_inventory(*leaving, scene_outbox(*services)))
-        notice_not_sent(*app);
 
     // 8. to 10. The drop zones and the collection.
     deck_area.assign(inventory::deck_area(top, screen.x));
-    render_player_inventory_cards(*app, kCollectionX, top, kDeckAreaHeight);
-    drop_deck_card(*app, top);
+    CardPanelDraw cards = render_player_inventory_cards(app, kCollectionX, top, kDeckAreaHeight);
+    if (cards.to_deck)
+        requests_.panel_to_deck = std::move(cards.to_deck);
+    drop_deck_card(top);
     backend.end_scissor_mode();
 
     // 12. and 13. What is dragged, above the page.
@@ -137,12 +220,13 @@ void InventoryScene::render() {
         (*dragged)->pos = mouse_point();
         render_card(backend, **dragged);
     }
-    drop_collection_card(*app);
+    drop_collection_card(app);
 
     // 14. to 16. The windows.
-    render_upgrade_window(*app);
-    render_clear_deck_confirmation(*app);
-    render_craft_window(*app, craft_card);
+    render_upgrade_window(frame.dt);
+    render_clear_deck_confirmation();
+    if (std::optional<Card> craft = render_craft_window(app, craft_card))
+        requests_.craft = std::move(craft);
 }
 
 void InventoryScene::render_deck_header(App& app, float acc) {
@@ -166,18 +250,15 @@ void InventoryScene::render_deck_header(App& app, float acc) {
     for (std::size_t i = 0; i < kDeckButtons.size(); ++i)
         clicked[static_cast<std::size_t>(kDeckButtons[i].action)] = drawn[2 * i].result.clicked();
     if (clicked[static_cast<std::size_t>(DeckAction::ClearDeck)])
-        confirm_clear_deck_open = true;
-    const std::optional<DeckSortKey> sort =
-        deck_sort_choice(clicked[static_cast<std::size_t>(DeckAction::SortByRarity)],
-                         clicked[static_cast<std::size_t>(DeckAction::SortByTier)],
-                         clicked[static_cast<std::size_t>(DeckAction::SortByName)]);
-    if (!sort)
-        return;
-    if (auto view = app.inventory.lock(); view->has_value())
-        sort_deck((*view)->deck, *sort);
+        requests_.clear_deck = true;
+    if (const std::optional<DeckSortKey> sort =
+            deck_sort_choice(clicked[static_cast<std::size_t>(DeckAction::SortByRarity)],
+                             clicked[static_cast<std::size_t>(DeckAction::SortByTier)],
+                             clicked[static_cast<std::size_t>(DeckAction::SortByName)]))
+        requests_.sort = sort;
 }
 
-std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory& inv, float top) {
+void InventoryScene::render_deck_grid(PlayerLocalInventory& inv, float top) {
     RlBackend& backend = rl();
     const Point mouse = mouse_point();
     const bool live = backend.gui_layer == 0;
@@ -185,7 +266,6 @@ std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory&
     const bool key_c = IsKeyPressed(KEY_C) && !backend.gui_text_input_focused();
     const std::vector<Point> centres = deck_grid_layout(inv.deck.list.size(), top, backend.screen_size.x);
     const Rect screen{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y};
-    std::optional<RenderCard> leaving;
     for (std::size_t i = 0; i < inv.deck.list.size(); ++i) {
         RenderCard& card = inv.deck.list[i];
         // Hit tests use where the card was drawn last frame.
@@ -204,11 +284,9 @@ std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory&
         const bool corner = mouse.x <= r.x + kUpgradeCorner && mouse.y <= r.y + kUpgradeCorner;
         if (corner) {
             backend.cursor = 1;
-            if (pressed) {
-                auto upgrading = services->get<InventoryInbox>()->upgrade_card.lock();
-                if (!*upgrading)
-                    *upgrading = card;
-            }
+            // Copied out: upgrade_card is taken by the update, with the inventory released.
+            if (pressed && !requests_.upgrade)
+                requests_.upgrade = card;
         } else {
             backend.cursor = 2;
             if (pressed) {
@@ -219,15 +297,14 @@ std::optional<RenderCard> InventoryScene::render_deck_grid(PlayerLocalInventory&
                 }
             }
             if (key_c)
-                leaving = card;
+                requests_.to_collection = card;
         }
         render_card(backend, card);
         draw_upgrade_icon(backend, r, corner);
     }
-    return leaving;
 }
 
-void InventoryScene::drop_deck_card(App& app, float top) {
+void InventoryScene::drop_deck_card(float top) {
     RlBackend& backend = rl();
     auto dragged = dragged_deck_card.lock();
     if (backend.gui_layer != 0 || !dragged->has_value())
@@ -236,8 +313,8 @@ void InventoryScene::drop_deck_card(App& app, float top) {
     fill(zone, kDropZone);
     if (!IsMouseButtonReleased(MOUSE_BUTTON_LEFT))
         return;
-    if (contains_point(zone, mouse_point()) && !app.alter_inventory(**dragged, scene_outbox(*services)))
-        notice_not_sent(app);
+    if (contains_point(zone, mouse_point()))
+        requests_.dropped_on_collection = **dragged;
     dragged->reset();
 }
 
@@ -256,50 +333,37 @@ void InventoryScene::drop_collection_card(App& app) {
         return;
     }
     const RenderCard* dropped = inv.dragged_card.dropped();
-    if (!dropped || !contains_point(deck_area.snapshot(), dropped->pos))
-        return;
-    if (!inv.cards.map.contains(dropped->id)) {
-        log::warn(kAppTarget, "Dropped card \"{}\" is no longer in the collection: not moved",
-                  dropped->card.id);
-        return;
-    }
-    const RenderCard card = *dropped;
-    if (!send_or_notice(app, packet::RequestInventoryCardToDeck{card.card.id, card.card.rarity}))
-        return;
-    inv.cards.map.erase(card.id);
-    inv.cards.rebuild();
-    inv.deck.add(card.id, card);
-    inv.regroup_cards();
+    if (dropped && contains_point(deck_area.snapshot(), dropped->pos))
+        requests_.dropped_on_deck = *dropped;
 }
 
-void InventoryScene::render_upgrade_window(App& app) {
+void InventoryScene::render_upgrade_window(float dt) {
     RlBackend& backend = rl();
-    auto inbox = services->get<InventoryInbox>();
-    auto card = inbox->upgrade_card.lock();
+    auto card = inbox_->upgrade_card.lock();
     if (!card->has_value())
         return;
     open_centred_window(backend, kUpgradeWindowId, "Upgrade", 700.0f, 730.0f);
     veil(backend);
-    const float dt = GetFrameTime();
     const WindowDraw drawn = backend.gui_render_window(kUpgradeWindowId, [&](Rect window) {
-        render_upgrade_body(window, **card, dt, app,
-                            UpgradeFields{inbox->upgrade_amount, inbox->upgrade_chance});
+        if (std::optional<UpgradeAsk> ask = render_upgrade_body(
+                window, **card, dt, UpgradeFields{inbox_->upgrade_amount, inbox_->upgrade_chance}))
+            requests_.upgrade_ask = std::move(ask);
     });
     if (!drawn.closed)
         return;
     card->reset();
-    inbox->upgrade_amount.assign(0);
-    inbox->upgrade_chance.assign(0.0f);
+    inbox_->upgrade_amount.assign(0);
+    inbox_->upgrade_chance.assign(0.0f);
+    // A press in the frame the window closed is void with it.
+    requests_.upgrade_ask.reset();
 }
 
-void InventoryScene::render_clear_deck_confirmation(App& app) {
+void InventoryScene::render_clear_deck_confirmation() {
     if (!confirm_clear_deck_open)
         return;
     RlBackend& backend = rl();
     veil(backend);
     open_centred_window(backend, kConfirmClearDeckId, "Confirm", 300.0f, 120.0f);
-    bool ok = false;
-    bool no = false;
     const WindowDraw drawn = backend.gui_render_window(kConfirmClearDeckId, [&](Rect body) {
         const std::uint32_t layer = backend.gui_layer;
         const std::vector<GuiEntity> row{
@@ -309,30 +373,20 @@ void InventoryScene::render_clear_deck_confirmation(App& app) {
         };
         const std::vector<GuiDraw> pressed =
             render_centred_row(backend, row, body.x + body.width / 2.0f, body.y + 32.0f, 64.0f, 64.0f);
-        ok = pressed[0].result.clicked();
-        no = pressed[2].result.clicked();
+        requests_.clear_ok = requests_.clear_ok || pressed[0].result.clicked();
+        requests_.clear_no = requests_.clear_no || pressed[2].result.clicked();
     });
-    if (!ok && !no && !drawn.closed)
-        return;
-    // Not sent: the deck stays, and so does the question unless it was closed.
-    if (ok && !send_or_notice(app, packet::InventoryClearDeck{})) {
-        ok = false;
-        if (!drawn.closed)
-            return;
-    }
-    backend.gui_close_window(kConfirmClearDeckId);
-    if (ok) {
-        auto view = app.inventory.lock();
-        if (view->has_value()) {
-            PlayerLocalInventory& inv = **view;
-            for (const auto& [id, card] : inv.deck.map)
-                inv.cards.add(id, card);
-            inv.deck.map.clear();
-            inv.deck.list.clear();
-            inv.regroup_cards();
-        }
-    }
+    requests_.clear_closed = requests_.clear_closed || drawn.closed;
+}
+
+void InventoryScene::on_leave() {
+    inbox_->upgrade_card.assign(std::nullopt);
+    inbox_->upgrade_amount.assign(0);
+    inbox_->upgrade_chance.assign(0.0f);
+    craft_card.assign(std::nullopt);
     confirm_clear_deck_open = false;
+    dragged_deck_card.assign(std::nullopt);
+    requests_ = InventoryRequests{};
 }
 
 bool InventoryScene::is_applied(const AppState& state) const {

@@ -60,7 +60,7 @@ RenderCard upgrade_preview(const RenderCard& card) {
     return preview;
 }
 
-void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, UpgradeFields fields) {
+std::optional<UpgradeAsk> render_upgrade_body(Rect window, RenderCard& card, float dt, UpgradeFields fields) {
     RlBackend& backend = rl();
     const float x = window.x;
     const float y = window.y;
@@ -103,19 +103,31 @@ void render_upgrade_body(Rect window, RenderCard& card, float dt, App& app, Upgr
         amount = change_amount(amount, kAmountButtons[i].change);
         any = true;
     }
-    // The amount shown is the one the server was asked about.
-    if (any && send_or_notice(app, packet::RequestUpgradeCardChance{card.card.id, card.card.rarity, amount}))
-        fields.amount.assign(amount);
+    std::optional<UpgradeAsk> ask;
+    if (any)
+        ask = UpgradeAsk{card.card, amount, std::nullopt};
 
     const std::string label = backend.trans("try") + " " + chance_text(fields.chance.snapshot()) + "%";
     const GuiEntity try_button = coloured_big_button(layer, label, kGreenButton);
     const float width = backend.gui_render_entity(try_button, false, true, 0.0f, 0.0f, 70.0f).advance;
     if (backend.gui_render_entity(try_button, false, false, centre - width / 2.0f, y + kTryRowY, 70.0f)
             .result.clicked()) {
-        if (send_or_notice(
-                app, packet::RequestUpgradeCard{card.card.id, card.card.rarity, fields.amount.snapshot()}))
-            app.events.lock()->push_back(app_event::Sound{"gui_buy", 1.0f});
+        if (!ask)
+            ask = UpgradeAsk{card.card, std::nullopt, std::nullopt};
+        ask->attempt = fields.amount.snapshot();
     }
+    return ask;
+}
+
+void send_upgrade_asks(App& app, Outbox& outbox, const UpgradeAsk& ask, UpgradeFields fields) {
+    const Card& card = ask.card;
+    // The amount shown is the one the server was asked about.
+    if (ask.chance_for &&
+        send_or_notice(app, outbox, packet::RequestUpgradeCardChance{card.id, card.rarity, *ask.chance_for}))
+        fields.amount.assign(*ask.chance_for);
+    if (ask.attempt &&
+        send_or_notice(app, outbox, packet::RequestUpgradeCard{card.id, card.rarity, *ask.attempt}))
+        app.events.lock()->push_back(app_event::Sound{"gui_buy", 1.0f});
 }
 
 }  // namespace quillfen::inventory

@@ -9,6 +9,7 @@
 
 #include "core/app/app.hpp"
 #include "core/outbox.hpp"
+#include "messages/packet.hpp"
 #include "scenes/login/login_layout.hpp"
 #include "toolkit/rl_backend.hpp"
 
@@ -46,16 +47,19 @@ std::optional<std::string> settled_text(const GuiResult& result) {
 
 AuthScene::AuthScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
-void AuthScene::update(float) {
-    auto app = services->get<App>();
+void AuthScene::update(const SceneFrame& frame) {
     // The look and the removal are two steps: set_loaded takes the loader's lock itself.
-    const bool shown = app->loader.lock()->has_value();
+    const bool shown = frame.app.loader.lock()->has_value();
     if (shown)
-        app->set_loaded();
+        frame.app.set_loaded();
+    if (!login_)
+        return;
+    frame.outbox.send(packet::HandshakeRequest{*std::exchange(login_, std::nullopt)});
+    frame.backend.gui_close_window(kAuthWindow);
 }
 
-void AuthScene::render() {
-    RlBackend& backend = rl();
+void AuthScene::render(const SceneFrame& frame) {
+    RlBackend& backend = frame.backend;
     const Point screen = backend.screen_size;
     DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kVeil);
     if (!backend.gui_has_window(kAuthWindow)) {
@@ -79,8 +83,7 @@ void AuthScene::render() {
                                                     layout.button_y, kAuthButtonRow)
                                  .result.clicked();
 
-        auto app = services->get<App>();
-        if (const std::optional<std::string> error = app->state.lock()->handshake_error) {
+        if (const std::optional<std::string>& error = frame.state.handshake_error) {
             const Vector2 size = backend.get_text_size(*error, kErrorFont);
             backend.render_text(kErrorFont, *error, kErrorInk, layout.error_at.x - size.x / 2.0f,
                                 layout.error_at.y - size.y / 2.0f);
@@ -89,12 +92,13 @@ void AuthScene::render() {
         const auto pid = settled_text(typed[0]);
         const auto key = settled_text(typed[1]);
         const auto name = settled_text(typed[2]);
-        if (!pressed || !pid || !key || !name)
-            return;
-        services->get<Outbox>()->send(
-            packet::HandshakeRequest{HandshakeMessage{Id{*pid}, LoginKey{*key}, *name}});
-        backend.gui_close_window(kAuthWindow);
+        if (pressed && pid && key && name)
+            login_ = HandshakeMessage{Id{*pid}, LoginKey{*key}, *name};
     });
+}
+
+void AuthScene::on_leave() {
+    login_.reset();
 }
 
 bool AuthScene::is_applied(const AppState& state) const {

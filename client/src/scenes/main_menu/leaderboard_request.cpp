@@ -6,8 +6,8 @@
 
 namespace quillfen::main_menu {
 
-void request_leaderboard(ServiceContainer& services) {
-    send_or_notice(*services.get<App>(), packet::LeaderBoardRequest{});
+void request_leaderboard(App& app, Outbox& outbox) {
+    send_or_notice(app, outbox, packet::LeaderBoardRequest{});
 }
 
 }  // namespace quillfen::main_menu

@@ -1,9 +1,14 @@
 // leaderboard_request: the main menu's one request of its own: asking the server for the
 // leader board. The answer fills App's leader rows, which the application core shows.
-// Depends on: services/service_container, core/outbox.
 #pragma once
 
-#include "services/service_container.hpp"
+#include "core/outbox.hpp"  // where the request leaves
+
+namespace quillfen {
+
+class App;
+
+}  // namespace quillfen
 
 namespace quillfen::main_menu {
 
@@ -11,7 +16,7 @@ namespace quillfen::main_menu {
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// Sends LeaderBoardRequest through the registry's Outbox; offline, a notice says it was not sent.
-void request_leaderboard(ServiceContainer& services);
+// Sends LeaderBoardRequest; offline, a notice says it was not sent.
+void request_leaderboard(App& app, Outbox& outbox);
 
 }  // namespace quillfen::main_menu

@@ -2,7 +2,7 @@
 
 #include <algorithm>  // sorting the draws
 #include <cmath>      // truncation of window sizes
-#include <utility>    // move, swap
+#include <utility>    // move, swap, exchange
 
 #include <raylib.h>  // window size, the veil
 
@@ -69,31 +69,41 @@ void draw_description(RlBackend& backend, const MenuRow& row) {
         false, false, row.description_at.x, row.description_at.y, row.description_height);
 }
 
-void run_action(App& app, ServiceContainer& services, const MenuAction& action) {
+void run_action(const SceneFrame& frame, const MenuAction& action) {
     if (const auto* target = std::get_if<AppState>(&action)) {
-        app.set_app_state(*target);
+        frame.app.set_app_state(*target);
     } else {
-        std::get<MenuOperation>(action)(services);
+        std::get<MenuOperation>(action)(frame.app, frame.outbox);
     }
+}
+
+// A new wall card centred at the point from the catalogue; nothing while it is empty.
+std::optional<RenderCard> random_wall_card(const App& app, Point at) {
+    std::vector<Card> chosen = random_catalogue_cards(app, 1);
+    if (chosen.empty())
+        return std::nullopt;
+    return wall_card(std::move(chosen.front()), at, MainMenuScene::get_scale());
 }
 
 }  // namespace
 
 MainMenuScene::MainMenuScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
-void MainMenuScene::update(float dt) {
-    if (wall_outdated())
-        regenerate();
+void MainMenuScene::update(const SceneFrame& frame) {
+    if (pressed_)
+        run_action(frame, *std::exchange(pressed_, std::nullopt));
+    if (wall_outdated(frame.state))
+        regenerate(frame.app);
     launch_when_due();
-    fill_vacant_slot();
+    fill_vacant_slot(frame.app);
     auto list = cards.lock();
     for (RenderCard& card : *list)
-        card.animation.tick(card.pos, card.rotation, card.scale, dt);
+        card.animation.tick(card.pos, card.rotation, card.scale, frame.dt);
     wall_drop_departed(*list);
 }
 
-bool MainMenuScene::wall_outdated() {
-    if (cards.lock()->empty() && services->get<App>()->get_state().all_stages_loaded())
+bool MainMenuScene::wall_outdated(const GlobalState& state) {
+    if (cards.lock()->empty() && state.all_stages_loaded())
         return true;
     const Point held = rl().screen_size;
     return two_decimals(static_cast<float>(GetScreenWidth())) != two_decimals(held.x) ||
@@ -109,24 +119,23 @@ void MainMenuScene::launch_when_due() {
     last_launch.assign(std::chrono::system_clock::now());
 }
 
-void MainMenuScene::fill_vacant_slot() {
+void MainMenuScene::fill_vacant_slot(const App& app) {
     auto slots = vacant_slots.lock();
     if (slots->empty())
         return;
     const Point slot = slots->front();
     slots->pop_front();
     // With an empty catalogue the place stays empty; the wall is rebuilt once cards exist.
-    auto card = get_random_card(*services, slot.x, slot.y);
+    auto card = random_wall_card(app, slot);
     if (!card)
         return;
     wall_fly_in(*card, screen_rect().random_outside(), slot);
     cards.lock()->push_back(std::move(*card));
 }
 
-void MainMenuScene::render() {
-    auto app = services->get<App>();
-    const GlobalState state = app->get_state();
-    RlBackend& backend = rl();
+void MainMenuScene::render(const SceneFrame& frame) {
+    const GlobalState& state = frame.state;
+    RlBackend& backend = frame.backend;
 
     {
         const auto list = cards.lock();
@@ -136,7 +145,7 @@ void MainMenuScene::render() {
     DrawRectangleRec(Rectangle{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y},
                      Color{0, 0, 0, kWallOverlayAlpha});
 
-    const std::shared_ptr<const PlayerProfile> profile = app->profile.snapshot();
+    const std::shared_ptr<const PlayerProfile> profile = frame.app.profile.snapshot();
     if (profile)
         render_menu_header(backend, *profile);
 
@@ -163,7 +172,7 @@ void MainMenuScene::render() {
         }
         draw_description(backend, row);
         if (pressed) {
-            run_action(*app, *services, row.entry.action);
+            pressed_ = row.entry.action;
             if (main_list)
                 break;
         }
@@ -175,13 +184,21 @@ bool MainMenuScene::is_applied(const AppState& state) const {
            is_state<app_state::BotDifficultySelect>(state) || is_state<app_state::BotDeckTypeSelect>(state);
 }
 
+void MainMenuScene::on_leave() {
+    pressed_.reset();
+}
+
 void MainMenuScene::on_resize() {
     regenerate();
 }
 
 void MainMenuScene::regenerate() {
+    regenerate(*services->get<App>());
+}
+
+void MainMenuScene::regenerate(const App& app) {
     const WallLayout layout = wall_layout(rl().screen_size);
-    std::vector<Card> chosen = random_catalogue_cards(*services->get<App>(), layout.slots.size());
+    std::vector<Card> chosen = random_catalogue_cards(app, layout.slots.size());
     auto list = cards.lock();
     list->clear();
     for (std::size_t i = 0; i < chosen.size(); ++i)
@@ -193,10 +210,7 @@ float MainMenuScene::get_scale() {
 }
 
 std::optional<RenderCard> MainMenuScene::get_random_card(const ServiceContainer& registry, float x, float y) {
-    std::vector<Card> chosen = random_catalogue_cards(*registry.get<App>(), 1);
-    if (chosen.empty())
-        return std::nullopt;
-    return wall_card(std::move(chosen.front()), Point{x, y}, get_scale());
+    return random_wall_card(*registry.get<App>(), Point{x, y});
 }
 
 }  // namespace quillfen

@@ -2,7 +2,6 @@
 // (play, market, inventory, leaders, gallery, options, quit) and the three match pickers
 // (match kind, bot difficulty, bot deck kind). They are built afresh every frame; titles
 // and picker descriptions are translation keys.
-// Depends on: core/app/app_state, services/service_container.
 #pragma once
 
 #include <cstdint>   // the online count
@@ -12,7 +11,13 @@
 #include <vector>    // the lists
 
 #include "core/app/app_state.hpp"
-#include "services/service_container.hpp"
+#include "core/outbox.hpp"
+
+namespace quillfen {
+
+class App;
+
+}  // namespace quillfen
 
 namespace quillfen::main_menu {
 
@@ -20,8 +25,8 @@ namespace quillfen::main_menu {
 // Types and Structures
 //----------------------------------------------------------------------------------
 
-// A one-shot operation run with the registry instead of a change of state.
-using MenuOperation = void (*)(ServiceContainer&);
+// A one-shot operation run by the scene's update instead of a change of state.
+using MenuOperation = void (*)(App&, Outbox&);
 
 // What pressing an entry does: change to a state (through App::alter_state), or run an operation.
 using MenuAction = std::variant<AppState, MenuOperation>;

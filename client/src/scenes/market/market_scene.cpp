@@ -2,7 +2,7 @@
 
 #include <algorithm>  // min
 #include <string>     // texts
-#include <utility>    // move
+#include <utility>    // move, exchange
 #include <variant>    // entries
 
 #include <raylib.h>  // the mouse, outlines, fills
@@ -76,9 +76,49 @@ RenderCard preview_of(const Card& card) {
 
 }  // namespace
 
-MarketScene::MarketScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
+MarketScene::MarketScene(std::shared_ptr<ServiceContainer> registry)
+    : services(std::move(registry)), inbox_(services->get<MarketInbox>()) {}
 
-void MarketScene::update(float) {}
+void MarketScene::update(const SceneFrame& frame) {
+    MarketRequests asked = std::exchange(requests_, MarketRequests{});
+    RlBackend& backend = frame.backend;
+    if (asked.back) {
+        pending_buy.assign(std::nullopt);
+        close_buy_window(backend);
+        frame.app.set_main_menu();
+        return;
+    }
+    if (asked.search)
+        send_or_show_error(frame.outbox, packet::MarketSearchRequest{*asked.search});
+    // A listing the server cannot be asked for leaves the filter as it was.
+    if (asked.listing && send_or_show_error(frame.outbox, packet::MarketRequest{*asked.listing}))
+        filter.assign(*asked.listing);
+    if (asked.to_deck)
+        move_card_to_deck(frame.app, frame.outbox, *asked.to_deck);
+    if (asked.buy) {
+        auto lot = pending_buy.lock();
+        // Not sent: the question stays open under the error.
+        if (lot->has_value() &&
+            send_or_show_error(frame.outbox,
+                               packet::MarketBuy{filter.snapshot(), (*lot)->seller_id, (*lot)->id})) {
+            close_buy_window(backend);
+            *lot = std::nullopt;
+        }
+    }
+    if (asked.sell) {
+        auto sale = pending_sale.lock();
+        // Not sent: no sound, and the window stays open under the error with what was typed.
+        if (sale->has_value() && send_or_show_error(frame.outbox, packet::MarketSell{**sale})) {
+            backend.play_sound("gui_buy", 1.0f);
+            close_sell_window(backend);
+            *sale = std::nullopt;
+        }
+    }
+}
+
+void MarketScene::on_leave() {
+    requests_ = MarketRequests{};
+}
 
 bool MarketScene::is_applied(const AppState& state) const {
     return is_state<app_state::Market>(state);
@@ -88,58 +128,56 @@ Rect MarketScene::get_market_bounds() {
     return market_layout(rl().screen_size).box;
 }
 
-void MarketScene::render() {
-    auto app = services->get<App>();
-    RlBackend& backend = rl();
+void MarketScene::render(const SceneFrame& frame) {
+    App& app = frame.app;
+    RlBackend& backend = frame.backend;
     App::render_wooden_table();
 
     const GuiEntity back = RlBackend::gui_big_button_no_border(backend.gui_layer, backend.trans("back"));
     if (backend.gui_render_entity(back, false, false, 32.0f, 32.0f, 70.0f).result.clicked()) {
-        pending_buy.assign(std::nullopt);
-        close_buy_window(backend);
-        app->set_main_menu();
+        requests_.back = true;
         return;
     }
 
     const MarketLayout layout = market_layout(backend.screen_size);
     const Point mouse = mouse_position();
-    auto inbox = services->get<MarketInbox>();
     {
-        const auto goods = inbox->goods.lock();
-        refresh_market_page(page_, inbox->pages.load(std::memory_order_relaxed), *goods, layout.column_w,
-                            *app, backend);
+        const auto goods = inbox_->goods.lock();
+        refresh_market_page(page_, inbox_->pages.load(std::memory_order_relaxed), *goods, layout.column_w,
+                            app, backend);
         const Rect& box = layout.box;
         DrawRectangleRoundedLinesEx(Rectangle{box.x, box.y, box.width, box.height},
                                     4.0f / std::min(box.width, box.height), 5, 4.0f, kOutline);
-        // A listing the server cannot be asked for leaves the filter as it was.
-        const MarketFilter asked = filter.snapshot();
-        bool request = render_titles(backend, layout);
+        MarketFilter wanted = requests_.listing.value_or(filter.snapshot());
+        bool request = render_titles(backend, layout, wanted);
         request = render_search(backend, layout) || request;
-        request = render_page_bar(backend, layout, goods->size()) || request;
-        render_lots(backend, *app, layout, mouse, *goods);
+        request = render_page_bar(backend, layout, goods->size(), wanted) || request;
+        render_lots(backend, app, layout, mouse, *goods);
         release_previews(backend, mouse);
-        if (request && !send_or_show_error(packet::MarketRequest{filter.snapshot()}))
-            filter.assign(asked);
+        if (request)
+            requests_.listing = std::move(wanted);
     }
-    render_player_inventory_cards(*app, layout.card_panel.x, layout.card_panel.y, layout.card_panel.height);
-    render_player_inventory_items(*app, layout.item_panel.x, layout.item_panel.y, layout.item_panel.height);
+    CardPanelDraw cards = render_player_inventory_cards(app, layout.card_panel.x, layout.card_panel.y,
+                                                        layout.card_panel.height);
+    if (cards.to_deck)
+        requests_.to_deck = std::move(cards.to_deck);
+    render_player_inventory_items(app, layout.item_panel.x, layout.item_panel.y, layout.item_panel.height);
     render_preview_card(backend, mouse);
-    render_drops(backend, *app, layout, mouse);
+    render_drops(backend, app, layout, mouse);
     render_buy(backend);
     render_sell(backend);
     render_error(backend);
 }
 
-bool MarketScene::send_or_show_error(const Packet& packet) {
-    if (services->get<Outbox>()->send(packet))
+bool MarketScene::send_or_show_error(Outbox& outbox, const Packet& packet) {
+    if (outbox.send(packet))
         return true;
-    services->get<MarketInbox>()->error.assign(MarketError::GeneralError);
+    inbox_->error.assign(MarketError::GeneralError);
     return false;
 }
 
-bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) {
-    auto listing = filter.lock();
-    const char* arrow = listing->dir == SortDirection::Asc ? "sort_up" : "sort_down";
+bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout, MarketFilter& wanted) {
+    const char* arrow = wanted.dir == SortDirection::Asc ? "sort_up" : "sort_down";
     bool changed = false;
     for (std::size_t i = 0; i < kMarketColumns.size(); ++i) {
         const MarketColumn& column = kMarketColumns[i];
@@ -155,7 +193,7 @@ bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout) 
              backend.gui_render_entities(row, false, layout.column_x[i], layout.titles_y, 22.0f))
             clicked = clicked || draw.result.clicked();
         if (clicked) {
-            market_sort_by(*listing, column);
+            market_sort_by(wanted, column);
             changed = true;
         }
     }
@@ -170,11 +208,12 @@ bool MarketScene::render_search(RlBackend& backend, const MarketLayout& layout) 
         return false;
     if (changed->text.empty())
         return true;
-    send_or_show_error(packet::MarketSearchRequest{changed->text});
+    requests_.search = changed->text;
     return false;
 }
 
-bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count) {
+bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout, std::size_t lot_count,
+                                  MarketFilter& wanted) {
     const std::uint32_t layer = backend.gui_layer;
     const std::vector<GuiEntity> bar{
         RlBackend::gui_small_button(layer, backend.trans("next"), kNextGreen),
@@ -193,8 +232,7 @@ bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout
         next = next || (i == 0 && draw.result.clicked());
         previous = previous || (i == 2 && draw.result.clicked());
     }
-    auto listing = filter.lock();
-    return (next && market_next_page(*listing, lot_count)) || (previous && market_previous_page(*listing));
+    return (next && market_next_page(wanted, lot_count)) || (previous && market_previous_page(wanted));
 }
 
 void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& layout, Point m,
@@ -323,11 +361,8 @@ void MarketScene::render_buy(RlBackend& backend) {
         *lot = std::nullopt;
         return;
     }
-    const BuyAnswer answer = render_buy_window(backend, **lot);
-    // Not sent: the question stays open under the error.
-    if (answer == BuyAnswer::Buy &&
-        send_or_show_error(packet::MarketBuy{filter.snapshot(), (*lot)->seller_id, (*lot)->id}))
-        close_buy_window(backend);
+    if (render_buy_window(backend, **lot) == BuyAnswer::Buy)
+        requests_.buy = true;
     if (!backend.gui_has_window(std::string(kBuyWindow)))
         *lot = std::nullopt;
 }
@@ -340,19 +375,14 @@ void MarketScene::render_sell(RlBackend& backend) {
         *sale = std::nullopt;
         return;
     }
-    const SellAnswer answer = render_sell_window(backend, **sale);
-    // Not sent: no sound, and the window stays open under the error with what was typed.
-    if (answer == SellAnswer::Sell && send_or_show_error(packet::MarketSell{**sale})) {
-        backend.play_sound("gui_buy", 1.0f);
-        close_sell_window(backend);
-    }
+    if (render_sell_window(backend, **sale) == SellAnswer::Sell)
+        requests_.sell = true;
     if (!backend.gui_has_window(std::string(kSellWindow)))
         *sale = std::nullopt;
 }
 
 void MarketScene::render_error(RlBackend& backend) {
-    auto inbox = services->get<MarketInbox>();
-    auto error = inbox->error.lock();
+    auto error = inbox_->error.lock();
     if (!error->has_value())
         return;
     const std::string text = backend.trans(translation_key(**error));

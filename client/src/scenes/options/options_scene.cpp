@@ -1,6 +1,6 @@
 #include "scenes/options/options_scene.hpp"
 
-#include <utility>  // move
+#include <utility>  // move, exchange
 #include <vector>   // rows of elements
 
 #include <raylib.h>  // volume, frame rate, sounds
@@ -51,21 +51,43 @@ GuiEntity control_entity(OptionControl control) {
 
 OptionsScene::OptionsScene(std::shared_ptr<ServiceContainer> registry) : services(std::move(registry)) {}
 
-void OptionsScene::update(float) {}
+void OptionsScene::update(const SceneFrame& frame) {
+    OptionsRequests asked = std::exchange(requests_, OptionsRequests{});
+    App& app = frame.app;
+    if (asked.volume) {
+        SetMasterVolume(*asked.volume);
+        auto last = last_sound.lock();
+        const auto now = std::chrono::system_clock::now();
+        if (volume_sound_due(*last, now) && !sound_playing(frame.backend, kVolumeSound)) {
+            frame.backend.play_sound(kVolumeSound, *asked.volume);
+            *last = now;
+        }
+    }
+    if (asked.frame_cap)
+        SetTargetFPS(*asked.frame_cap ? kCappedFps : 0);
+    if (asked.flip_debug_window) {
+        bool shown = app.debug_window.load();
+        while (!app.debug_window.compare_exchange_weak(shown, !shown)) {
+        }
+    }
+    for (const Packet& request : asked.admin)
+        send_or_notice(app, frame.outbox, request);
+    if (asked.back)
+        app.set_main_menu();
+}
 
-void OptionsScene::render() {
-    RlBackend& backend = rl();
-    auto app = services->get<App>();
+void OptionsScene::render(const SceneFrame& frame) {
+    RlBackend& backend = frame.backend;
     App::render_wooden_table();
     const std::uint32_t layer = backend.gui_layer;
 
-    const bool back =
-        backend
-            .gui_render_entity(RlBackend::gui_big_button_no_border(layer, backend.trans("back")), false,
-                               false, kOptionsLeft, 0.0f, kBackRowHeight)
-            .result.clicked();
+    requests_.back = requests_.back ||
+                     backend
+                         .gui_render_entity(RlBackend::gui_big_button_no_border(layer, backend.trans("back")),
+                                            false, false, kOptionsLeft, 0.0f, kBackRowHeight)
+                         .result.clicked();
 
-    for (const OptionRow& row : option_rows(app->is_admin.load())) {
+    for (const OptionRow& row : option_rows(frame.app.is_admin.load())) {
         std::vector<GuiEntity> entities{
             RlBackend::gui_text_right(layer, row.translate ? backend.trans(row.label) : row.label),
             GuiEntity{GuiEntity::Spacer{kOptionsLabelGap}},
@@ -86,33 +108,24 @@ void OptionsScene::render() {
         if (row.control == OptionControl::AdminButtons) {
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 if (drawn[2 + 2 * i].result.clicked())
-                    send_or_notice(*app, actions[i].request);
+                    requests_.admin.push_back(actions[i].request);
             }
             continue;
         }
         const GuiResult& result = drawn.back().result;
         if (const auto* moved = std::get_if<GuiResult::SliderMoved>(&result.value)) {
-            SetMasterVolume(moved->value);
-            auto last = last_sound.lock();
-            const auto now = std::chrono::system_clock::now();
-            if (volume_sound_due(*last, now) && !sound_playing(backend, kVolumeSound)) {
-                backend.play_sound(kVolumeSound, moved->value);
-                *last = now;
-            }
+            requests_.volume = moved->value;
         } else if (const auto* toggled = std::get_if<GuiResult::CheckboxToggled>(&result.value)) {
-            if (row.control == OptionControl::FpsLimitBox) {
-                SetTargetFPS(toggled->value ? kCappedFps : 0);
-            } else {
-                // A flip, not the box's value: F1 flips the same flag.
-                bool shown = app->debug_window.load();
-                while (!app->debug_window.compare_exchange_weak(shown, !shown)) {
-                }
-            }
+            if (row.control == OptionControl::FpsLimitBox)
+                requests_.frame_cap = toggled->value;
+            else
+                requests_.flip_debug_window = !requests_.flip_debug_window;
         }
     }
+}
 
-    if (back)
-        app->set_main_menu();
+void OptionsScene::on_leave() {
+    requests_ = OptionsRequests{};
 }
 
 bool OptionsScene::is_applied(const AppState& state) const {

@@ -72,15 +72,12 @@ void draw_row(const RlBackend& backend, const CardGroup<Card>& group, const std:
                  row_y + 16.0f);
 }
 
-// Key C on a row: one card of the group leaves the collection for the deck, under a new id,
-// once the server has been told; false (nothing moved) when it cannot be.
-bool move_to_deck(App& app, PlayerLocalInventory& inv, const CardGroup<Card>& group) {
-    if (!send_or_notice(app, packet::RequestInventoryCardToDeck{group.card.id, group.card.rarity}))
-        return false;
-    Id fresh = Id::random();
-    inv.cards.remove_by_type(group.card.id, group.card.rarity);
-    inv.deck.add(fresh, inventory_render_card(fresh, group.card));
-    return true;
+bool holds_kind(const PlayerLocalInventory& inv, const Card& card) {
+    for (const auto& [id, held] : inv.cards.map) {
+        if (held.card.id == card.id && held.card.rarity == card.rarity)
+            return true;
+    }
+    return false;
 }
 
 // The gained card at its stored point, advanced by this frame; gone once it has arrived.
@@ -100,7 +97,27 @@ Color rarity_row_color(Rarity rarity) {
     return GameColor::from_hex(RARITY_COLORS.at(static_cast<std::size_t>(rarity)));
 }
 
-DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, float height) {
+bool move_card_to_deck(App& app, Outbox& outbox, const Card& card) {
+    {
+        auto view = app.inventory.lock();
+        if (!view->has_value() || !holds_kind(**view, card))
+            return true;
+    }
+    // Sent with no lock held; the move follows once the server has been told.
+    if (!send_or_notice(app, outbox, packet::RequestInventoryCardToDeck{card.id, card.rarity}))
+        return false;
+    auto view = app.inventory.lock();
+    if (!view->has_value() || !holds_kind(**view, card))
+        return true;
+    PlayerLocalInventory& inv = **view;
+    Id fresh = Id::random();
+    inv.cards.remove_by_type(card.id, card.rarity);
+    inv.deck.add(fresh, inventory_render_card(fresh, card));
+    inv.regroup_cards();
+    return true;
+}
+
+CardPanelDraw render_player_inventory_cards(App& app, float x, float y, float height) {
     RlBackend& backend = rl();
     const Vector2 m = GetMousePosition();
     const Point mouse{m.x, m.y};
@@ -113,7 +130,7 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
 
     auto view = app.inventory.lock();
     if (!view->has_value())
-        return DragIdle{};
+        return CardPanelDraw{DragIdle{}, std::nullopt};
     PlayerLocalInventory& inv = **view;
 
     const SortChoice sort = apply_sort_clicks(inv.sort_kind, inv.ascending, sort_row(backend, x, y));
@@ -146,7 +163,7 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
 
     // Only the rows inside the view are drawn or hovered; unfiltered, the loop starts at
     // the first of them and stops after the last.
-    bool moved = false;
+    std::optional<Card> to_deck;
     const std::size_t first = filter ? 0 : first_visible_card_row(origin, visible);
     std::size_t shown = first;
     for (std::size_t i = first; i < inv.grouped_cards.size(); ++i) {
@@ -169,7 +186,7 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
         if (pressed && !inv.dragged_card.held() && !group.ids.empty())
             inv.dragged_card = DragHeld<RenderCard>{inventory_render_card(group.ids.back(), group.card)};
         if (key_c)
-            moved = move_to_deck(app, inv, group) || moved;
+            to_deck = group.card;
     }
     if (inv.grouped_cards.empty())
         draw_panel_caption(backend, "Cards will go here", Point{origin.x + 166.0f, origin.y + 72.0f});
@@ -181,10 +198,8 @@ DragState<RenderCard> render_player_inventory_cards(App& app, float x, float y, 
         if (const RenderCard* held = inv.dragged_card.held())
             inv.dragged_card = DragDropped<RenderCard>{*held};
     }
-    if (moved)
-        inv.regroup_cards();
     fly_in(backend, inv.gained_card);
-    return inv.dragged_card;
+    return CardPanelDraw{inv.dragged_card, std::move(to_deck)};
 }
 
 }  // namespace quillfen

@@ -2,21 +2,17 @@
 
 #include <string>  // the notice's text
 
-#include "core/app/app.hpp"  // the registry and the notices
+#include "core/app/app.hpp"  // the notices
 
 namespace quillfen {
-
-Outbox& scene_outbox(const ServiceContainer& services) {
-    return *services.get<Outbox>();
-}
 
 void notice_not_sent(App& app) {
     app.notices.lock()->push_back(
         Notice{.kind = ServerMessageType::Danger, .text = std::string(kNotSentNotice)});
 }
 
-bool send_or_notice(App& app, const Packet& packet) {
-    if (scene_outbox(*app.services).send(packet))
+bool send_or_notice(App& app, Outbox& outbox, const Packet& packet) {
+    if (outbox.send(packet))
         return true;
     notice_not_sent(app);
     return false;

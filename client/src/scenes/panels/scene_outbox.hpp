@@ -1,15 +1,13 @@
-// scene_outbox: the one way the menu screens reach the server: the outbox registered in
-// the service container. A send that cannot go out (no connection) is refused at once; a
+// scene_outbox: how the menu screens reach the server: through the frame's outbox, from
+// their update steps. A send that cannot go out (no connection) is refused at once; a
 // screen then tells the player (send_or_notice) and leaves its own view as it was, so
 // nothing the player sees claims a change the server never heard of.
-// Depends on: services/service_container, core/outbox, core/app (the notice).
 #pragma once
 
 #include <string_view>  // the notice
 
-#include "core/outbox.hpp"                 // the outbox
-#include "messages/packet.hpp"             // what is sent
-#include "services/service_container.hpp"  // where it is registered
+#include "core/outbox.hpp"      // the outbox
+#include "messages/packet.hpp"  // what is sent
 
 namespace quillfen {
 
@@ -26,14 +24,11 @@ inline constexpr std::string_view kNotSentNotice = "Not connected to the server"
 // Module Functions
 //----------------------------------------------------------------------------------
 
-// The registered outbox; a missing one is the registry's fatal failure.
-Outbox& scene_outbox(const ServiceContainer& services);
-
 // Shows kNotSentNotice, a Danger notice.
 void notice_not_sent(App& app);
 
-// Sends the packet through App's registry; when it cannot go out, shows kNotSentNotice
-// and returns false: the caller then changes nothing of its own.
-bool send_or_notice(App& app, const Packet& packet);
+// Sends the packet; when it cannot go out, shows kNotSentNotice and returns false: the
+// caller then changes nothing of its own.
+bool send_or_notice(App& app, Outbox& outbox, const Packet& packet);
 
 }  // namespace quillfen

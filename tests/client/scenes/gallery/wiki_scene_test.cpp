@@ -50,7 +50,7 @@ TEST_F(WikiSceneTest, OnlyTheCardsInTheViewAreComposed) {
         card.tier = Tier{1};
         app->catalogue.insert(card.id, card);
     }
-    wiki->update(0.0f);
+    wiki->update(make_scene_frame(*app, 0.0f));
     const auto key = [&](std::size_t i) { return card_face_key(wiki->cards.lock()->at(1).at(i).first); };
     FaceCache& faces = backend().card_textures;
     faces.frame_budget = std::chrono::seconds{10};  // every card in view is composed at once
@@ -62,11 +62,11 @@ TEST_F(WikiSceneTest, OnlyTheCardsInTheViewAreComposed) {
     // The first row's faces span y 256 to 648 at the page's top; rows are 456 apart.
     const Case cases[] = {{0.0f, 0, 2}, {-912.0f, 2, 6}, {-456.0f * 15.0f, 28, 32}};
     for (const Case& c : cases) {
-        frame([&] { wiki->render(); });  // the scroll panel exists
+        frame([&] { wiki->render(make_scene_frame(*app, 0.0f)); });  // the scroll panel exists
         backend().scroll_panels.at(kGalleryPanel).scroll.y = c.scroll;
         faces.clear();
         faces.begin_frame();
-        frame([&] { wiki->render(); });
+        frame([&] { wiki->render(make_scene_frame(*app, 0.0f)); });
         for (std::size_t i = 0; i < 40; ++i) {
             const bool shown = i >= c.first && i < c.last;
             EXPECT_EQ(faces.contains(key(i)), shown) << "scroll " << c.scroll << ", card " << i;

@@ -54,8 +54,14 @@ class InventorySceneTest : public test::GuiTest {
         h.sent();
     }
 
+    // The drawing of one frame alone, without the update that follows it.
+    void draw_only() {
+        frame([&] { scene->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+    }
+    // One frame of the scene: its drawing, then the update that acts on what it noted.
     void draw() {
-        frame([&] { scene->render(); });
+        frame([&] { scene->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+        scene->update(make_scene_frame(*h.app, 1.0f / 60.0f));
     }
     // The top of the deck grid and the collection on an unscrolled page.
     float top() const { return deck_top(craft_grid_layout(0, Point{}, rl().screen_size.x).acc); }
@@ -162,11 +168,23 @@ TEST_F(InventorySceneTest, AnInputOfAScreenLeftBehindNoLongerTakesKeyC) {
 
 TEST_F(InventorySceneTest, ACollectionCardDroppedOnTheDeckMovesThereAndADeckCardBack) {
     draw();
+    // The first row is the dragon's; the panel picks up its last copy.
+    const Id dragon = h.app->inventory.snapshot()->grouped_cards.front().ids.back();
     drag_first_row_to_deck();
-    EXPECT_EQ(deck_size(), 3u);
     EXPECT_EQ(h.sent(), (std::vector<Packet>{packet::RequestInventoryCardToDeck{"dragon", Rarity::Epic}}));
+    {
+        const PlayerLocalInventory inv = *h.app->inventory.snapshot();
+        EXPECT_EQ(inv.deck.map.size(), 3u);
+        EXPECT_EQ(inv.cards.map.size(), 3u);
+        ASSERT_TRUE(inv.deck.map.contains(dragon)) << "the same card, under its own id";
+        EXPECT_EQ(inv.deck.map.at(dragon).card.id, "dragon");
+        EXPECT_EQ(inv.deck.map.at(dragon).card.rarity, Rarity::Epic);
+        EXPECT_FALSE(inv.cards.map.contains(dragon));
+        EXPECT_EQ(inv.deck.list.back().id, dragon) << "appended at the end of the deck";
+    }
 
     // The first deck card is dragged onto the collection.
+    const Id knight = h.app->inventory.snapshot()->deck.list.front().id;
     const Point first = deck_grid_layout(3, top(), rl().screen_size.x)[0];
     test::move_mouse(first.x + 20.0f, first.y + 20.0f);
     draw();
@@ -176,10 +194,17 @@ TEST_F(InventorySceneTest, ACollectionCardDroppedOnTheDeckMovesThereAndADeckCard
     draw();
     test::mouse_up();
     draw();
-    EXPECT_EQ(deck_size(), 2u);
     EXPECT_EQ(h.sent(),
               (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}))
         << "the catalogue key and rarity of the card that left, not its instance id";
+    const PlayerLocalInventory inv = *h.app->inventory.snapshot();
+    EXPECT_EQ(inv.deck.map.size(), 2u);
+    EXPECT_EQ(inv.cards.map.size(), 4u);
+    EXPECT_FALSE(inv.deck.map.contains(knight)) << "the dragged card left the deck";
+    ASSERT_TRUE(inv.cards.map.contains(knight)) << "and joined the collection under its id";
+    EXPECT_EQ(inv.cards.map.at(knight).card.id, "knight");
+    EXPECT_TRUE(inv.deck.map.contains(dragon)) << "the other cards stay";
+    EXPECT_FALSE(scene->dragged_deck_card.lock()->has_value()) << "the release ended the drag";
 }
 
 TEST_F(InventorySceneTest, KeyCOnADeckCardMovesItBackWithoutLockingTwice) {
@@ -191,6 +216,38 @@ TEST_F(InventorySceneTest, KeyCOnADeckCardMovesItBackWithoutLockingTwice) {
     EXPECT_EQ(deck_size(), 1u);
     EXPECT_EQ(h.sent(),
               (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}));
+}
+
+// The drawing runs under the inventory's lock and only notes what the player did: key C
+// on a deck card is sent, and the card moved, by the update; a press on the upgrade
+// corner sets upgrade_card there too, never while the inventory is held.
+TEST_F(InventorySceneTest, TheDrawingSendsNothingAndTakesNoUpgradeLockTheUpdateDoes) {
+    draw();
+    const Point first = deck_grid_layout(2, top(), rl().screen_size.x)[0];
+    test::move_mouse(first.x + 20.0f, first.y + 20.0f);
+    draw();
+    test::key_down(KEY_C);
+    draw_only();
+    test::key_up(KEY_C);
+    EXPECT_TRUE(h.sent().empty()) << "nothing leaves from the drawing";
+    EXPECT_EQ(deck_size(), 2u);
+    scene->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    EXPECT_EQ(h.sent(),
+              (std::vector<Packet>{packet::RequestInventoryCardToBackpack{"knight", Rarity::Normal}}));
+    EXPECT_EQ(deck_size(), 1u);
+
+    draw();
+    const Rect corner = card_rect(deck_grid_layout(1, top(), rl().screen_size.x)[0], kDeckCardScale);
+    test::move_mouse(corner.x + 10.0f, corner.y + 10.0f);
+    draw();
+    test::mouse_down();
+    draw_only();
+    test::mouse_up();
+    auto inbox = h.services->get<InventoryInbox>();
+    EXPECT_FALSE(inbox->upgrade_card.lock()->has_value()) << "the drawing copied the press out";
+    scene->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    ASSERT_TRUE(inbox->upgrade_card.lock()->has_value());
+    EXPECT_EQ(inbox->upgrade_card.snapshot()->card.id, "knight");
 }
 
 TEST_F(InventorySceneTest, ClearingTheDeckAsksFirstThenSendsAndMovesEveryCard) {
@@ -220,6 +277,7 @@ TEST_F(InventorySceneTest, TheUpgradeCornerOpensTheWindowAndClosingResetsItsFiel
     test::mouse_up();
     ASSERT_TRUE(h.services->get<InventoryInbox>()->upgrade_card.lock()->has_value());
     EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_card.snapshot()->card.id, "knight");
+    draw();  // the update after the press set the card; this drawing opens its window
     EXPECT_TRUE(rl().gui_has_window(kUpgradeWindowId));
     h.services->get<InventoryInbox>()->upgrade_amount.assign(50);
     h.services->get<InventoryInbox>()->upgrade_chance.assign(12.5f);
@@ -229,12 +287,40 @@ TEST_F(InventorySceneTest, TheUpgradeCornerOpensTheWindowAndClosingResetsItsFiel
     EXPECT_EQ(h.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.0f);
 }
 
+// A change of scene the player did not ask for (here a match found) closes the upgrade
+// window; its card goes with it, so neither a later answer nor a return reopens it.
+TEST_F(InventorySceneTest, LeavingTheSceneTakesTheUpgradeCardWithItsWindow) {
+    h.network->connected = true;  // App's update keeps the state it is given
+    h.app->set_app_state(app_state::Inventory{});
+    h.app->update(1.0f / 60.0f);  // the inventory is the scene shown
+    auto inbox = h.services->get<InventoryInbox>();
+    inbox->upgrade_card.assign(h.app->inventory.snapshot()->deck.list.front());
+    inbox->upgrade_amount.assign(50);
+    inbox->upgrade_chance.assign(12.5f);
+    scene->confirm_clear_deck_open = true;
+    draw();
+    ASSERT_TRUE(rl().gui_has_window(kUpgradeWindowId));
+
+    h.app->alter_state([](GlobalState& s) { s.app_state = app_state::Pvp{}; });
+    h.app->update(1.0f / 60.0f);
+    EXPECT_FALSE(rl().gui_has_window(kUpgradeWindowId));
+    EXPECT_FALSE(inbox->upgrade_card.lock()->has_value());
+    EXPECT_EQ(inbox->upgrade_amount.snapshot(), 0);
+    EXPECT_EQ(inbox->upgrade_chance.snapshot(), 0.0f);
+    EXPECT_FALSE(scene->confirm_clear_deck_open);
+
+    h.app->set_app_state(app_state::Inventory{});
+    draw();
+    EXPECT_FALSE(rl().gui_has_window(kUpgradeWindowId)) << "not reopened on the way back";
+    EXPECT_EQ(rl().gui_layer, 0u) << "the page takes input again";
+}
+
 TEST_F(InventorySceneTest, AMissingProfileLeavesOutTheGoldRowAndKeepsRunning) {
     constexpr float kTop = 300.0f;
     const auto panel = [&] {
         DragState<RenderCard> state;
         const test::Pixels shown = WindowTest::draw(
-            [&] { state = render_player_inventory_cards(*h.app, kCollectionX, kTop, 250.0f); });
+            [&] { state = render_player_inventory_cards(*h.app, kCollectionX, kTop, 250.0f).drag; });
         return std::pair{shown, state};
     };
     // The gold row's band: the coin and the gold, left of the sort buttons.

@@ -35,9 +35,10 @@ TEST_F(AuthSceneTest, UpdateRemovesTheLoadingIndicator) {
     services->register_service(app);
     app->set_loading(std::string{"Loading"}, false);
     ASSERT_TRUE(app->loader.lock()->has_value());
-    services->get<AuthScene>()->update(0.016f);  // returns: no second lock of the loader
+    services->get<AuthScene>()->update(
+        make_scene_frame(*app, 0.016f));  // returns: no second lock of the loader
     EXPECT_FALSE(app->loader.lock()->has_value());
-    services->get<AuthScene>()->update(0.016f);
+    services->get<AuthScene>()->update(make_scene_frame(*app, 0.016f));
     EXPECT_FALSE(app->loader.lock()->has_value());
 }
 

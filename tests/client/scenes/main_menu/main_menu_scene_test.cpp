@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -48,6 +49,15 @@ Card catalogue_card(const char* id) {
     card.id = id;
     card.attack = 4;
     return card;
+}
+
+// Near-white pixels in [x0, x1) x [y0, y1): button titles, header texts.
+int bright(const test::Pixels& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, p.width); ++x)
+            n += p.at(x, y).r > 200 && p.at(x, y).g > 200 && p.at(x, y).b > 200 ? 1 : 0;
+    return n;
 }
 
 class MainMenuSceneTest : public test::GuiTest {
@@ -138,12 +148,16 @@ class MainMenuSceneTest : public test::GuiTest {
             n += card.remove_when_finished ? 1 : 0;
         return n;
     }
-    void press(Point at) {
-        test::move_mouse(at.x, at.y);
+    // The frame App hands the scene.
+    SceneFrame scene_frame(float dt = 0.0f) { return make_scene_frame(*app, dt); }
+    // A press and release on the point, then the update that acts on it.
+    void press(Point point) {
+        test::move_mouse(point.x, point.y);
         test::mouse_down();
-        frame([&] { menu->render(); });
+        frame([&] { menu->render(scene_frame()); });
         test::mouse_up();
-        frame([&] { menu->render(); });
+        frame([&] { menu->render(scene_frame()); });
+        menu->update(scene_frame());
     }
 
     std::shared_ptr<ServiceContainer> services;
@@ -165,12 +179,12 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
     ASSERT_EQ(menu->cards.lock()->size(), full);
 
     menu->last_launch.assign(std::chrono::system_clock::now() - 2900ms);
-    menu->update(0.0f);
+    menu->update(scene_frame(0.0f));
     EXPECT_EQ(menu->cards.lock()->size(), full);
     EXPECT_EQ(leaving(), 0u);
 
     menu->last_launch.assign(std::chrono::system_clock::now() - 3000ms);
-    menu->update(0.0f);
+    menu->update(scene_frame(0.0f));
     EXPECT_GT(menu->last_launch.snapshot(), std::chrono::system_clock::now() - 1s);
     EXPECT_TRUE(menu->vacant_slots.lock()->empty());
     ASSERT_EQ(menu->cards.lock()->size(), full + 1);
@@ -191,7 +205,7 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
 
     int updates = 0;
     while (menu->cards.lock()->size() > full && updates < 200) {
-        menu->update(1.0f / 60.0f);
+        menu->update(scene_frame(1.0f / 60.0f));
         ++updates;
     }
     EXPECT_EQ(menu->cards.lock()->size(), full);
@@ -202,7 +216,7 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
     // once it is within snapping distance: the leaving card's shorter flight can end a frame
     // before the newcomer lands.
     for (int extra = 0; extra < 3 && !menu->cards.lock()->back().animation.is_finished(); ++extra)
-        menu->update(1.0f / 60.0f);
+        menu->update(scene_frame(1.0f / 60.0f));
     const RenderCard arrived = menu->cards.lock()->back();
     EXPECT_TRUE(arrived.animation.is_finished());
     EXPECT_EQ(arrived.pos, slot);
@@ -211,23 +225,23 @@ TEST_F(MainMenuSceneTest, ACardLeavesEveryThreeSecondsAndIsReplacedInTheSameUpda
 
 TEST_F(MainMenuSceneTest, WallIsRebuiltForTheScreenAndWaitsForTheCatalogue) {
     all_stages_loaded();
-    menu->update(1.0f / 60.0f);
+    menu->update(scene_frame(1.0f / 60.0f));
     EXPECT_TRUE(menu->cards.lock()->empty()) << "no catalogue yet: no card, no failure";
     EXPECT_NE(menu->last_launch.snapshot(), std::chrono::system_clock::time_point{})
         << "the launch clock runs";
     EXPECT_EQ(MainMenuScene::get_random_card(*services, 1, 2), std::nullopt);
 
     fill_catalogue();
-    menu->update(1.0f / 60.0f);
+    menu->update(scene_frame(1.0f / 60.0f));
     EXPECT_EQ(menu->cards.lock()->size(), 21u) << "filled by the first update once cards exist";
 
     // A card in flight, then the screen changes size: a fresh grid of upright cards.
     menu->last_launch.assign({});
-    menu->update(1.0f / 60.0f);
+    menu->update(scene_frame(1.0f / 60.0f));
     ASSERT_EQ(leaving(), 1u);
     rl().screen_size = Point{1280, 720};
     EXPECT_EQ(MainMenuScene::get_scale(), 0.5625f);
-    menu->update(1.0f / 60.0f);
+    menu->update(scene_frame(1.0f / 60.0f));
     const auto cards = menu->cards.lock();
     ASSERT_EQ(cards->size(), 40u);
     const auto slots = wall_layout(Point{1280, 720}).slots;
@@ -241,14 +255,7 @@ TEST_F(MainMenuSceneTest, WallIsRebuiltForTheScreenAndWaitsForTheCatalogue) {
 TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) {
     english();
     set_state(MainMenu{});
-    const auto bright = [](const test::Pixels& p, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                n += p.at(x, y).r > 200 && p.at(x, y).g > 200 && p.at(x, y).b > 200 ? 1 : 0;
-        return n;
-    };
-    const test::Pixels bare = draw([&] { menu->render(); });
+    const test::Pixels bare = draw([&] { menu->render(scene_frame()); });
     const Color veil = bare.at(700, 150);
     EXPECT_EQ(veil.a, bare.at(20, 20).a);
     EXPECT_EQ(bright(bare, 0, 0, 300, 40), 0) << "no profile: no header";
@@ -260,7 +267,7 @@ TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) 
     profile->public_.rating = 1200;
     profile->public_.name = "Tester";
     app->profile.assign(profile);
-    const test::Pixels with_header = draw([&] { menu->render(); });
+    const test::Pixels with_header = draw([&] { menu->render(scene_frame()); });
     EXPECT_GT(bright(with_header, 40, 10, 300, 35), 50);
     const auto entities = header_entities(*profile, 0);
     ASSERT_EQ(entities.size(), 9u);
@@ -272,8 +279,8 @@ TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) 
 
     fill_catalogue();
     menu->regenerate();
-    frame([&] { menu->render(); });  // composes the faces outside the test's target
-    const test::Pixels walled = draw([&] { menu->render(); });
+    frame([&] { menu->render(scene_frame()); });  // composes the faces outside the test's target
+    const test::Pixels walled = draw([&] { menu->render(scene_frame()); });
     int differs = 0;
     for (int y = 380; y < 600; y += 4)
         for (int x = 600; x < 800; x += 4)
@@ -282,12 +289,46 @@ TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) 
     EXPECT_EQ(bright(walled, 600, 380, 800, 600), 0) << "dimmed by the veil";
 }
 
+// No translations and no profile: every list shows each of its buttons (titled by their
+// keys) where the layout puts it, over the veil, and no header.
 TEST_F(MainMenuSceneTest, EveryStateDrawsWithoutTranslationsOrProfile) {
+    ASSERT_EQ(app->profile.snapshot(), nullptr);
+    // The keys are long titles: a screen wide enough that none runs into its edge.
+    rl().screen_size = Point{1920.0f, 1200.0f};
+    test::move_mouse(790.0f, 100.0f);  // no button is hovered
     for (const AppState& state :
          {AppState{MainMenu{}}, AppState{PvpSelect{}}, AppState{BotDifficultySelect{}},
           AppState{BotDeckTypeSelect{Rarity::Epic}}}) {
+        SCOPED_TRACE(app_state_text(state));
         set_state(state);
-        EXPECT_GT(draw([&] { menu->render(); }).ink(), 0) << app_state_text(state);
+        frame([&] { menu->render(scene_frame()); });  // lays out the texts outside the test's target
+        const test::Pixels shown = draw([&] { menu->render(scene_frame()); });
+        EXPECT_GT(shown.at(20, 200).a, 0) << "the veil covers the screen";
+        EXPECT_EQ(bright(shown, 0, 0, shown.width, 40), 0) << "no profile: no header";
+        const std::vector<MenuRow> rows = menu_layout(state, 42);
+        ASSERT_FALSE(rows.empty());
+        std::size_t checked = 0;
+        for (const MenuRow& row : rows) {
+            const int x = static_cast<int>(row.button_at.x);
+            const int y = static_cast<int>(row.button_at.y);
+            if (y + static_cast<int>(kMenuRowHeight) > shown.height)
+                continue;
+            EXPECT_GT(bright(shown, x, y, x + 200, y + static_cast<int>(kMenuRowHeight)), 50)
+                << row.entry.title_key << "'s title";
+            if (row.entry.description &&
+                row.description_at.y + row.description_height <= static_cast<float>(shown.height)) {
+                // Smaller and dimmer than a title, still far lighter than the veil.
+                const int dx = static_cast<int>(row.description_at.x);
+                const int dy = static_cast<int>(row.description_at.y);
+                int lit = 0;
+                for (int py = dy; py < dy + static_cast<int>(row.description_height); ++py)
+                    for (int px = dx; px < dx + 200; ++px)
+                        lit += shown.at(px, py).r > 120 && shown.at(px, py).g > 120 ? 1 : 0;
+                EXPECT_GT(lit, 20) << row.entry.title_key << "'s description";
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, std::min<std::size_t>(rows.size(), 3)) << "most rows lie inside the target";
     }
 }
 
@@ -358,6 +399,27 @@ TEST_F(MainMenuSceneTest, ButtonsGoThroughAppAlterState) {
             EXPECT_TRUE(packets.empty()) << protocol::packet_list_text(packets);
         }
     }
+}
+
+// A press the drawing noted is acted on by the menu's next update; when another scene takes
+// over first (here the options, as a server's change could), the press is void and does
+// not fire on the way back.
+TEST_F(MainMenuSceneTest, APressNoUpdateActedOnIsVoidOnceTheMenuIsLeft) {
+    network->connected = true;  // App's update keeps the state it is given
+    set_state(MainMenu{});
+    app->update(1.0f / 60.0f);  // the menu is the scene shown
+    const Point quit = menu_click_point(menu_layout(MainMenu{}, 42).back());
+    test::move_mouse(quit.x, quit.y);
+    test::mouse_down();
+    frame([&] { menu->render(scene_frame()); });
+    test::mouse_up();
+    frame([&] { menu->render(scene_frame()); });
+
+    set_state(Options{});
+    app->update(1.0f / 60.0f);
+    set_state(MainMenu{});
+    menu->update(scene_frame());
+    EXPECT_EQ(app->get_state().app_state, AppState{MainMenu{}}) << app_state_text(app->get_state().app_state);
 }
 
 }  // namespace

@@ -71,8 +71,14 @@ class MarketSceneTest : public test::GuiTest {
     }
 
     std::vector<Packet> sent() { return h.sent(); }
+    // The drawing of one frame alone, without the update that follows it.
+    void draw_only() {
+        frame([&] { market->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+    }
+    // One frame of the scene: its drawing, then the update that sends what it noted.
     void render() {
-        frame([&] { market->render(); });
+        frame([&] { market->render(make_scene_frame(*h.app, 1.0f / 60.0f)); });
+        market->update(make_scene_frame(*h.app, 1.0f / 60.0f));
     }
     void click(float x, float y) {
         test::move_mouse(x, y);
@@ -210,6 +216,32 @@ TEST_F(MarketSceneTest, ATitleClickSortsFlipsAndAsksOnceButNotThroughAModalWindo
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(market->filter.snapshot(),
               (MarketFilter{0, MarketSort::NoSort, SortDirection::Desc, std::nullopt}));
+}
+
+// The drawing only notes what was clicked: the listing changes and is asked for by the
+// update that follows, and "back" leaves from there too.
+TEST_F(MarketSceneTest, TheDrawingSendsNothingAndChangesNoStateTheUpdateDoes) {
+    render();
+    test::move_mouse(title(0).x, title(0).y);
+    test::mouse_down();
+    draw_only();
+    test::mouse_up();
+    draw_only();
+    EXPECT_TRUE(sent().empty()) << "nothing leaves from the drawing";
+    EXPECT_EQ(market->filter.snapshot(), MarketFilter{}) << "nor does the filter change there";
+    market->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    EXPECT_EQ(sent(), (std::vector<Packet>{packet::MarketRequest{
+                          MarketFilter{0, MarketSort::Price, SortDirection::Asc, std::nullopt}}}));
+    EXPECT_EQ(market->filter.snapshot().sort, MarketSort::Price);
+
+    test::move_mouse(32.0f + 20.0f, 32.0f + 20.0f);  // "back"
+    test::mouse_down();
+    draw_only();
+    test::mouse_up();
+    draw_only();
+    EXPECT_TRUE(is_state<app_state::Market>(h.app->get_state().app_state));
+    market->update(make_scene_frame(*h.app, 1.0f / 60.0f));
+    EXPECT_TRUE(is_state<app_state::MainMenu>(h.app->get_state().app_state));
 }
 
 TEST_F(MarketSceneTest, SearchSendsEachNonEmptyTextAndAnEmptiedOneAsksForTheListing) {
