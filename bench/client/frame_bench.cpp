@@ -169,9 +169,9 @@ std::vector<TextLine> busy_lines() {
 class BusyScene : public Scene {
   public:
     bool is_applied(const AppState&) const override { return true; }
-    void update(float) override {}
-    void render() override {
-        RlBackend& rl = quillfen::rl();
+    void update(const SceneFrame&) override {}
+    void render(const SceneFrame& frame) override {
+        RlBackend& rl = frame.backend;
         App::render_wooden_table();
         for (const RenderCard& card : cards_)
             render_card(rl, card);
