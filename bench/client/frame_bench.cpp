@@ -46,6 +46,9 @@
 #include <rlgl.h>  // the card shadows' matrix, flushing before a read-back
 
 #include "bench_blocks.hpp"
+#include "cards/card_draw.hpp"
+#include "cards/card_face.hpp"
+#include "cards/card_faces.hpp"  // the face store
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/overlays/scene_windows.hpp"
@@ -55,8 +58,6 @@
 #include "services/service_container.hpp"
 #include "startup/startup.hpp"
 #include "toolkit/builtin_resources.hpp"
-#include "toolkit/card_draw.hpp"
-#include "toolkit/card_face.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/fonts.hpp"
 #include "toolkit/rl_backend.hpp"
@@ -279,7 +280,7 @@ BareCard bare_card(const RenderCard& card) {
     bare.shadow_centre = Vector2{card.pos.x + 10.0f, card.pos.y + 10.0f};
     bare.shadow = Rectangle{-w / 2.0f, -h / 2.0f, w, h};
     bare.roundness = 16.0f / std::min(w, h);
-    bare.face = BareTexture{quillfen::rl().card_textures.find(card_face_key(card))->texture,
+    bare.face = BareTexture{card_faces().cache.find(card_face_key(card))->texture,
                             Rectangle{0.0f, 0.0f, 256.0f, -392.0f}, Rectangle{card.pos.x, card.pos.y, w, h},
                             Vector2{w / 2.0f, h / 2.0f}, card.rotation};
     const CardNumbers n = card_numbers(card);

@@ -11,9 +11,9 @@
 #include <cstddef>  // card counts
 #include <vector>   // the hand sorted
 
-#include "toolkit/point.hpp"        // screen size, mouse
-#include "toolkit/render_card.hpp"  // the hand sorted
-#include "toolkit/way.hpp"          // slots
+#include "cards/render_card.hpp"  // the hand sorted
+#include "toolkit/point.hpp"      // screen size, mouse
+#include "toolkit/way.hpp"        // slots
 
 namespace quillfen {
 

@@ -4,7 +4,7 @@
 #include <utility>    // move
 
 #include "toolkit/clip_stack.hpp"  // clip culling
-#include "toolkit/color.hpp"       // tier colours
+#include "toolkit/color.hpp"       // ink
 #include "toolkit/gui_color.hpp"   // button shades
 #include "toolkit/gui_id.hpp"      // element ids
 #include "toolkit/rl_backend.hpp"  // the operations defined here
@@ -54,8 +54,8 @@ GuiResult pointer_result(bool hovered) {
 
 }  // namespace
 
-GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only,
-                                    float x, float y) {
+GuiDraw RlBackend::render_tile(const GuiEntity::Tile& tile, bool live, bool reverse, bool measure_only,
+                               float x, float y) {
     const float s = tile.size.value_or(kItemTileSize);
     const float advance = signed_advance(s, reverse);
     if (measure_only) {
@@ -67,10 +67,9 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
     const bool hovered = live && inside(x, y, s, s, GetMousePosition());
     DrawRectangleGradientEx(inner, Color{192, 129, 55, 255}, Color{172, 116, 49, 255},
                             Color{198, 141, 75, 255}, Color{201, 147, 85, 255});
-    DrawRectangleRoundedLinesEx(
-        inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
-        tile.marked ? kMarkedItem : GameColor::from_hex(tier_color(tile.item.item.tier)));
-    const Texture2D picture = get_static_tex_or(tile.item.tex_name);
+    DrawRectangleRoundedLinesEx(inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
+                                tile.marked ? kMarkedItem : tile.frame);
+    const Texture2D picture = get_static_tex_or(tile.texture);
     if (hovered) {
         mouse_over_gui = true;
         use_shader("select");
@@ -79,15 +78,14 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
     if (hovered) {
         EndShaderMode();
     }
-    const std::string count = std::to_string(tile.item.num);
+    const std::string count = std::to_string(tile.count);
     const Vector2 size = get_text_size(count, "play-24");
     const float cx = x + 3.0f * s / 4.0f - u - size.x / 2.0f;
     const float cy = y + 3.0f * s / 4.0f - u - size.y / 2.0f;
     render_text("play-24", count, kInk, cx + 2.0f, cy + 2.0f);
     render_text("play-24", count, kWhite, cx, cy);
-    if (hovered) {
-        this->hovered = tile.item;
-        tooltip_pos = Point{x + s, y - s};
+    if (hovered && tile.on_hover) {
+        tile.on_hover(Point{x + s, y - s});
     }
     return GuiDraw{GuiResult{}, advance};
 }
@@ -147,8 +145,8 @@ GuiDraw RlBackend::gui_render_entity(const GuiEntity& entity, bool reverse, bool
         return render_checkbox_entity(*box, slot);
     if (const auto* slider = std::get_if<GuiEntity::Slider>(&entity.value))
         return render_slider_entity(*slider, slot);
-    if (const auto* tile = std::get_if<GuiEntity::Item>(&entity.value))
-        return render_item_tile(*tile, slot.live, reverse, measure_only, x, y);
+    if (const auto* tile = std::get_if<GuiEntity::Tile>(&entity.value))
+        return render_tile(*tile, slot.live, reverse, measure_only, x, y);
     return render_button_entity(std::get<GuiEntity::Button>(entity.value), slot);
 }
 

@@ -143,7 +143,6 @@ bool generate_pending_mipmaps(RlBackend& backend) {
 }  // namespace
 
 void RlBackend::advance_loading() {
-    card_textures.begin_frame();
     // The first frame is the one start-up hurries to: it does none of this.
     if (gui_frame < 2) {
         return;

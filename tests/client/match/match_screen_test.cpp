@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/card_draw.hpp"
 #include "core/app/effect_sprite.hpp"
 #include "core/scene_inboxes.hpp"
 #include "input_injection.hpp"
@@ -13,7 +14,6 @@
 #include "match/match_windows.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/client_services.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/lent_textures.hpp"
 #include "toolkit/rl_backend.hpp"

@@ -128,9 +128,9 @@ TEST_F(WindowTest, BuiltinImagesGetTheirMipmapChainsAfterTheFirstFrame) {
 
 TEST_F(WindowTest, TranslationFallsBackToTheKey) {
     EXPECT_EQ(backend().trans("game.searching"), "game.searching");
-    backend().translations[GuiLang::RU]["game.searching"] = "Поиск";
+    backend().translations["RU"]["game.searching"] = "Поиск";
     EXPECT_EQ(backend().trans("game.searching"), "game.searching");
-    backend().translations[GuiLang::EN]["game.searching"] = "Searching";
+    backend().translations["EN"]["game.searching"] = "Searching";
     EXPECT_EQ(backend().trans("game.searching"), "Searching");
     EXPECT_EQ(backend().trans("game.other"), "game.other");
     backend().translations.clear();

@@ -4,6 +4,8 @@
 
 #include <raylib.h>  // drawing, GetFPS
 
+#include "cards/card_faces.hpp"   // the face store
+#include "cards/hover_state.hpp"  // the hovered thing
 #include "core/app/app.hpp"
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
@@ -92,8 +94,8 @@ void App::render() {
     bool cancelled = false;
     // The cancel button, the debug overlay, the leaderboard and the tooltip draw outside
     // the shade: with any of them up the two backdrops stay two.
-    const bool shade_covers_between =
-        !debug_window && leaders.lock()->empty() && std::holds_alternative<std::monostate>(backend.hovered);
+    const bool shade_covers_between = !debug_window && leaders.lock()->empty() &&
+                                      std::holds_alternative<std::monostate>(hover_state().hovered);
     Backdrops backdrops;
     {
         auto shown = loader.lock();
@@ -124,7 +126,7 @@ void App::render() {
     backend.shade = 1.0f;
 
     if (debug_window) {
-        const DebugFigures figures{backend.screen_size, backend.card_textures.bytes(), backend.gui_layer,
+        const DebugFigures figures{backend.screen_size, card_faces().cache.bytes(), backend.gui_layer,
                                    static_cast<float>(GetFPS()), link->ping};
         render_debug_overlay(backend, debug_overlay_lines(figures, get_state()));
     }

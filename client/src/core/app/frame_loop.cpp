@@ -2,6 +2,8 @@
 
 #include <chrono>  // click times
 
+#include "cards/card_faces.hpp"   // the frame's face compositions
+#include "cards/hover_state.hpp"  // the hovered thing
 #include "core/app/app.hpp"
 #include "toolkit/rl_backend.hpp"
 
@@ -25,8 +27,9 @@ void read_frame_input(RlBackend& backend) {
 void reset_frame_state(RlBackend& backend) {
     backend.mouse_over_gui = false;
     backend.cursor = 0;
-    backend.hovered = std::monostate{};
+    hover_state().hovered = std::monostate{};
     backend.gui_begin_frame();
+    card_faces().cache.begin_frame();
     backend.advance_loading();
 }
 

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>  // titles and rows
 
+#include "cards/craft_item_tile.hpp"  // item tiles
+#include "cards/hover_state.hpp"      // the hovered thing
+#include "cards/rarity_colors.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/rl_backend.hpp"
 
@@ -18,7 +21,7 @@ constexpr Color kTooltipBorder{57, 57, 66, 255};
 // One ingredient row: the item's tile, a gap, "<count> x <name>".
 std::vector<GuiEntity> ingredient_row(std::uint32_t layer, const RenderCraftItem& item, std::uint64_t count) {
     return {
-        GuiEntity{GuiEntity::Item{item, kTooltipRowHeight, layer, false}},
+        craft_item_tile(item, kTooltipRowHeight, layer, false),
         GuiEntity{GuiEntity::Spacer{12.0f}},
         RlBackend::gui_text(layer, 30, fmt::format("{} x {}", count, item.name),
                             tier_text_color(item.item.tier), 0.0f),
@@ -63,11 +66,11 @@ void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderC
     std::string title;
     Color color{};
     std::optional<Recipe> recipe;
-    if (const auto* card = std::get_if<Card>(&backend.hovered)) {
+    if (const auto* card = std::get_if<Card>(&hover_state().hovered)) {
         title = card->get_name();
         color = rarity_text_color(card->rarity);
         recipe = card->recipe;
-    } else if (const auto* item = std::get_if<RenderCraftItem>(&backend.hovered)) {
+    } else if (const auto* item = std::get_if<RenderCraftItem>(&hover_state().hovered)) {
         title = fmt::format("{} x {}", item->num, item->name);
         color = tier_text_color(item->item.tier);
         recipe = item->item.recipe;
@@ -93,7 +96,7 @@ void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderC
         }
     }
 
-    const Rect box = tooltip_box(backend.tooltip_pos, title_size, widths, backend.screen_size.x);
+    const Rect box = tooltip_box(hover_state().tooltip_pos, title_size, widths, backend.screen_size.x);
     const Rectangle shape{box.x, box.y, box.width, box.height};
     const float roundness = 8.0f / std::min(box.width, box.height);
     DrawRectangleRounded(shape, roundness, 5, kTooltipBackground);

@@ -20,9 +20,9 @@
 #include <string_view>  // the service path
 #include <vector>       // the craft grid
 
+#include "cards/render_card.hpp"
 #include "model/card.hpp"
 #include "toolkit/rect.hpp"
-#include "toolkit/render_card.hpp"
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"

@@ -14,10 +14,10 @@
 #include <string>       // the chance label
 #include <string_view>  // labels
 
-#include "lib/guarded.hpp"          // the amount and chance fields
-#include "model/rarity.hpp"         // the preview's rarity
-#include "toolkit/rect.hpp"         // the window's rectangle
-#include "toolkit/render_card.hpp"  // the upgrade card
+#include "cards/render_card.hpp"  // the upgrade card
+#include "lib/guarded.hpp"        // the amount and chance fields
+#include "model/rarity.hpp"       // the preview's rarity
+#include "toolkit/rect.hpp"       // the window's rectangle
 
 namespace quillfen {
 

@@ -10,9 +10,9 @@
 #include <optional>  // no card from an empty catalogue
 #include <vector>    // slots, cards, the catalogue
 
+#include "cards/render_card.hpp"
 #include "model/card.hpp"
 #include "toolkit/point.hpp"
-#include "toolkit/render_card.hpp"
 
 namespace quillfen::main_menu {
 

@@ -11,9 +11,9 @@
 
 #include <raylib.h>  // Color
 
+#include "cards/render_card.hpp"         // the dragged card
 #include "core/app/local_inventory.hpp"  // DragState
 #include "model/rarity.hpp"              // row colours
-#include "toolkit/render_card.hpp"       // the dragged card
 
 namespace quillfen {
 

@@ -1,4 +1,4 @@
-#include "toolkit/way.hpp"
+#include "cards/location_way.hpp"
 
 #include <raylib.h>  // GetMousePosition
 
@@ -68,7 +68,7 @@ Way way_at_location(std::string_view own_id, const Location& location, Point scr
     return Way{mouse.x, mouse.y, 0.0f, kMouse.at(w)};
 }
 
-Way Way::from_location(std::string_view own_id, const Location& location) {
+Way way_from_location(std::string_view own_id, const Location& location) {
     const Point screen = rl().screen_size;
     const Vector2 mouse = GetMousePosition();
     return way_at_location(own_id, location, screen, Point{mouse.x, mouse.y});

@@ -1,4 +1,4 @@
-#include "toolkit/card_face.hpp"
+#include "cards/card_face.hpp"
 
 #include <algorithm>  // min
 #include <cctype>     // tolower
@@ -9,10 +9,12 @@
 
 #include <rlgl.h>  // the scissor test, batch flushes, the face framebuffer, the pose matrix
 
-#include "lib/log.hpp"             // a missing art
-#include "toolkit/clip_stack.hpp"  // re-applying the innermost clip
-#include "toolkit/color.hpp"       // frame colours
-#include "toolkit/rl_backend.hpp"  // caches, text and textures
+#include "cards/card_faces.hpp"     // the face store
+#include "cards/rarity_colors.hpp"  // frame colours
+#include "lib/log.hpp"              // a missing art
+#include "toolkit/clip_stack.hpp"   // re-applying the innermost clip
+#include "toolkit/color.hpp"        // colour texts, ink
+#include "toolkit/rl_backend.hpp"   // caches, text and textures
 
 namespace quillfen {
 
@@ -197,14 +199,15 @@ bool face_needs_mipmaps(const RenderCard& card) {
 }
 
 const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bool mipmaps) {
+    CardFaces& faces = card_faces();
     CardFace face{new_face_texture(), false};
     {
         FaceScope scope{backend, true, 1.0f};
-        if (backend.face_framebuffer == 0)
-            backend.face_framebuffer = rlLoadFramebuffer();
-        rlFramebufferAttach(backend.face_framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
+        if (faces.framebuffer == 0)
+            faces.framebuffer = rlLoadFramebuffer();
+        rlFramebufferAttach(faces.framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
                             RL_ATTACHMENT_TEXTURE2D, 0);
-        BeginTextureMode(RenderTexture2D{backend.face_framebuffer, face.texture, Texture2D{}});
+        BeginTextureMode(RenderTexture2D{faces.framebuffer, face.texture, Texture2D{}});
         ClearBackground(Color{0, 0, 0, 0});
         // Colours blend as on screen; coverage adds up ("over"), so a glyph's edge on the
         // opaque face stays opaque and the face shows on screen what drawing it there would.
@@ -216,8 +219,7 @@ const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bo
         EndTextureMode();
         // The framebuffer holds no face between compositions: an evicted face's texture is
         // freed at once.
-        rlFramebufferAttach(backend.face_framebuffer, 0, RL_ATTACHMENT_COLOR_CHANNEL0,
-                            RL_ATTACHMENT_TEXTURE2D, 0);
+        rlFramebufferAttach(faces.framebuffer, 0, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
     }
     SetTextureWrap(face.texture, TEXTURE_WRAP_CLAMP);
     if (mipmaps) {
@@ -225,18 +227,18 @@ const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bo
     } else {
         SetTextureFilter(face.texture, TEXTURE_FILTER_BILINEAR);
     }
-    return backend.card_textures.insert(card_face_key(card), face);
+    return faces.cache.insert(card_face_key(card), face);
 }
 
 const CardFace& add_face_mipmaps(RlBackend& backend, const RenderCard& card) {
     const std::string key = card_face_key(card);
-    const CardFace* cached = backend.card_textures.find(key);
+    const CardFace* cached = card_faces().cache.find(key);
     if (cached == nullptr)
         return compose_card_face(backend, card, true);
     CardFace face = *cached;
     if (!face.mipmapped)
         add_mipmaps(face);
-    return backend.card_textures.insert(key, face);
+    return card_faces().cache.insert(key, face);
 }
 
 void create_card_texture(RlBackend& backend, const RenderCard& card) {
