@@ -191,7 +191,7 @@ FaceGradient face_gradient(const Card& card) {
 }
 
 float kind_column_top(std::size_t n) {
-    return 196.0f - (kKindPitch * static_cast<float>(n) - 1.0f) / 2.0f;
+    return kCardHeight / 2.0f - (kKindPitch * static_cast<float>(n) - 1.0f) / 2.0f;
 }
 
 bool face_needs_mipmaps(const RenderCard& card) {

@@ -22,6 +22,7 @@
 
 #include <raylib.h>  // Color
 
+#include "cards/card_size.hpp"    // the face's size
 #include "cards/face_cache.hpp"   // cached faces
 #include "cards/render_card.hpp"  // the card composed
 
@@ -32,9 +33,6 @@ struct RlBackend;
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
-
-inline constexpr int kCardFaceWidth = 256;
-inline constexpr int kCardFaceHeight = 392;
 
 // The four corner colours of the face's background gradient.
 struct FaceGradient {

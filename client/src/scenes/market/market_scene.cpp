@@ -266,7 +266,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
     backend.end_scissor_mode();
 }
 
-void MarketScene::release_previews(RlBackend& backend, Point mouse) {
+void MarketScene::release_previews(RlBackend&, Point mouse) {
     if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
         preview_card.assign(std::nullopt);
         preview_item.assign(std::nullopt);
