@@ -60,6 +60,7 @@
 #include "toolkit/builtin_resources.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/fonts.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
@@ -412,7 +413,7 @@ void draw(const BareWindow& w) {
 // The picture, between BeginDrawing and EndDrawing; the loader's icons are drawn where
 // the client's loader has them now.
 void bare_draw(const BarePicture& p, const App& app) {
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     for (const Vector2& tile : p.tiles)
         DrawTexturePro(p.wood, Rectangle{0.0f, 0.0f, 128.0f, 128.0f},
                        Rectangle{tile.x, tile.y, 128.0f, 128.0f}, Vector2{}, 0.0f, WHITE);
@@ -440,7 +441,7 @@ void bare_draw(const BarePicture& p, const App& app) {
             }
         }
     }
-    DrawCircle(10, static_cast<int>(p.height - 10.0f), 5.0f, kDisconnectedDot);
+    DrawCircle(10, static_cast<int>(p.height - 10.0f), 5.0f, palette::kCaution);
     draw(p.status);
     DrawRectangleRec(Rectangle{0.0f, 0.0f, p.width, p.height}, Color{0, 0, 0, 230});
     draw(p.warning);
@@ -471,7 +472,7 @@ Image client_shot(App& app) {
     app.update(GetFrameTime());
     reset_frame_state(backend);
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     app.render();
     Image shot = read_back();
     EndDrawing();
@@ -547,7 +548,7 @@ enum class Startup { Client, Bare };
     const Font font = LoadFontFromMemory(".ttf", face.bytes.data(), static_cast<int>(face.bytes.size()), 20,
                                          codepoints.data(), static_cast<int>(codepoints.size()));
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     DrawTextEx(font, "0ms, bare start-up", Vector2{20.0f, 880.0f}, 20.0f, 1.0f, WHITE);
     EndDrawing();
     report_time(fd);

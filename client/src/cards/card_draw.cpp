@@ -11,6 +11,7 @@
 #include "cards/card_face.hpp"     // the cached face
 #include "cards/card_faces.hpp"    // the face store
 #include "toolkit/color.hpp"       // ink
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // textures, shaders and text
 #include "toolkit/saturate.hpp"    // typeface sizes
 
@@ -19,7 +20,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr Color kShadowColor{0, 0, 0, 96};
 constexpr float kShadowOffset = 10.0f;
 constexpr float kBonusBox = 65.0f;
 constexpr float kBonusShift = 10.0f;
@@ -126,7 +126,8 @@ void render_card(RlBackend& backend, const RenderCard& card) {
         rlPushMatrix();
         rlTranslatef(card.pos.x + kShadowOffset, card.pos.y + kShadowOffset, 0.0f);
         rlRotatef(card.rotation, 0.0f, 0.0f, 1.0f);
-        DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5, kShadowColor);
+        DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5,
+                             palette::kSoftShadow);
         rlPopMatrix();
     }
     // A face that would not be drawn is neither composed nor looked up.

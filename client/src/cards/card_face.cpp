@@ -14,6 +14,7 @@
 #include "lib/log.hpp"              // a missing art
 #include "toolkit/clip_stack.hpp"   // re-applying the innermost clip
 #include "toolkit/color.hpp"        // colour texts, ink
+#include "toolkit/palette.hpp"      // colours by role
 #include "toolkit/rl_backend.hpp"   // caches, text and textures
 
 namespace quillfen {
@@ -21,9 +22,7 @@ namespace quillfen {
 namespace {
 
 // Drawn where a card's art is missing.
-constexpr Color kArtPlaceholder{120, 112, 100, 255};
 constexpr std::string_view kArtTarget = "client::render_card";
-constexpr Color kKindIconBack{255, 255, 255, 255};
 constexpr Rectangle kFrame{8.0f, 8.0f, 240.0f, 376.0f};
 constexpr float kFrameRoundness = 0.0666667f;
 constexpr float kFrameThickness = 8.0f;
@@ -108,7 +107,8 @@ void draw_art(RlBackend& backend, const std::string& name, Rect dest) {
     static std::set<std::string> reported;  // main thread only
     if (reported.insert(name).second)
         log::warn(kArtTarget, "Card art \"{}\" not found: drawn as a plain panel", name);
-    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height}, backend.shaded(kArtPlaceholder));
+    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height},
+                     backend.shaded(palette::kPlaceholder));
 }
 
 void draw_effect(RlBackend& backend, const Card& card) {
@@ -125,7 +125,7 @@ void draw_kinds(RlBackend& backend, const Card& card) {
     float y = kind_column_top(card.kinds.size());
     for (const CardKind kind : card.kinds) {
         const Rectangle box{8.0f, y, kKindSize, kKindSize};
-        DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(kKindIconBack));
+        DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(palette::kWhite));
         DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, backend.shaded(kInk));
         draw_texture_at(backend, "kind_" + lower(display(kind)), Rect{8.0f, y, kKindSize, kKindSize});
         y += kKindPitch;
@@ -184,8 +184,7 @@ void write_card_face_key(const RenderCard& card, std::string& out) {
 }
 
 FaceGradient face_gradient(const Card& card) {
-    const Color base =
-        card.kinds.contains(CardKind::Hero) ? Color{178, 207, 211, 255} : Color{241, 234, 214, 255};
+    const Color base = card.kinds.contains(CardKind::Hero) ? palette::kFaceHero : palette::kFace;
     return FaceGradient{shade(base, darker, 0.9f), shade(base, darker, 0.85f), shade(base, lighter, 0.1f),
                         shade(base, lighter, 0.15f)};
 }
@@ -208,7 +207,7 @@ const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bo
         rlFramebufferAttach(faces.framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
                             RL_ATTACHMENT_TEXTURE2D, 0);
         BeginTextureMode(RenderTexture2D{faces.framebuffer, face.texture, Texture2D{}});
-        ClearBackground(Color{0, 0, 0, 0});
+        ClearBackground(palette::kTransparent);
         // Colours blend as on screen; coverage adds up ("over"), so a glyph's edge on the
         // opaque face stays opaque and the face shows on screen what drawing it there would.
         rlSetBlendFactorsSeparate(RL_SRC_ALPHA, RL_ONE_MINUS_SRC_ALPHA, RL_ONE, RL_ONE_MINUS_SRC_ALPHA,

@@ -1,22 +1,19 @@
-// color: colours made from "#rrggbb" texts, and the ink and card-number colours.
-// Depends on: raylib (Color), lib/fatal (a bad text stops the process).
+// color: colours made from "#rrggbb" texts. The named colours are the palette's (included
+// here for the files that still take them from this header).
+// Depends on: raylib (Color), lib/fatal (a bad text stops the process), toolkit/palette.
 #pragma once
 
 #include <string_view>  // colour texts
 
 #include <raylib.h>  // Color
 
+#include "toolkit/palette.hpp"  // the named colours
+
 namespace quillfen {
 
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
-
-// The dark ink of texts and outlines on light card and input backgrounds.
-inline constexpr Color kInk{43, 42, 40, 255};
-// A card's attack and debuff numbers, and the effects that change them.
-inline constexpr Color kAttackColor{14, 150, 34, 255};
-inline constexpr Color kDebuffColor{212, 21, 59, 255};
 
 // Colours from hexadecimal text.
 struct GameColor {

@@ -7,18 +7,17 @@
 #include "toolkit/color.hpp"       // ink
 #include "toolkit/gui_color.hpp"   // button shades
 #include "toolkit/gui_id.hpp"      // element ids
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // the operations defined here
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kTrackBackground{0, 0, 0, 96};
 constexpr float kPlinthHeight = 12.0f;
 constexpr float kPressDepth = 5.0f;
 constexpr int kRoundSegments = 5;
 constexpr float kItemTileSize = 72.0f;
-constexpr Color kMarkedItem{14, 150, 34, 255};
 
 bool inside(float x, float y, float w, float h, Vector2 p) {
     return Rect{x, y, w, h}.contains(p.x, p.y);
@@ -65,10 +64,10 @@ GuiDraw RlBackend::render_tile(const GuiEntity::Tile& tile, bool live, bool reve
     const float u = s / 15.0f;
     const Rectangle inner = rl_rect(x + u, y + u, s - 2.0f * u, s - 2.0f * u);
     const bool hovered = live && inside(x, y, s, s, GetMousePosition());
-    DrawRectangleGradientEx(inner, Color{192, 129, 55, 255}, Color{172, 116, 49, 255},
-                            Color{198, 141, 75, 255}, Color{201, 147, 85, 255});
+    DrawRectangleGradientEx(inner, palette::kTileTopLeft, palette::kTileBottomLeft, palette::kTileBottomRight,
+                            palette::kTileTopRight);
     DrawRectangleRoundedLinesEx(inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
-                                tile.marked ? kMarkedItem : tile.frame);
+                                tile.marked ? palette::kPositive : tile.frame);
     const Texture2D picture = get_static_tex_or(tile.texture);
     if (hovered) {
         mouse_over_gui = true;
@@ -228,7 +227,7 @@ GuiDraw RlBackend::render_slider_entity(const GuiEntity::Slider& slider, const G
     const SliderState start = sliders[slider.id];
     const float sx = box_x(x, slider.track_width, reverse);
     const float ty = y + r / 2.0f - slider.track_height / 2.0f;
-    DrawRectangleRec(rl_rect(sx, ty, slider.track_width, slider.track_height), kTrackBackground);
+    DrawRectangleRec(rl_rect(sx, ty, slider.track_width, slider.track_height), palette::kSoftShadow);
     DrawRectangleRec(rl_rect(sx, ty + slider.track_height / 2.0f - slider.bar_height / 2.0f,
                              slider.track_width, slider.bar_height),
                      slider.bar);

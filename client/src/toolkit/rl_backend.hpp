@@ -29,6 +29,7 @@
 #include <raylib.h>  // Texture2D, Font, Sound, Shader, RenderTexture2D
 
 #include "toolkit/gui_entity.hpp"     // GUI elements and per-id state
+#include "toolkit/palette.hpp"        // tints and placeholders
 #include "toolkit/point.hpp"          // screen size, positions
 #include "toolkit/rect.hpp"           // clip rectangles, text boxes
 #include "toolkit/scroll_panel.hpp"   // thumb drags
@@ -86,12 +87,6 @@ struct EntityLayer {
 
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
-
-// The colour of the placeholder drawn for a texture that is not loaded.
-inline constexpr Color kMissingTextureColor{120, 112, 100, 255};
-
-// Opaque white: the tint of textures and of wrapped text.
-inline constexpr Color kWhite{255, 255, 255, 255};
 
 struct RlBackend {
     explicit RlBackend(Point screen_size);

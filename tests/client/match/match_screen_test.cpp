@@ -1,6 +1,7 @@
 // The match screen: the turn timer's fraction, nothing drawn before loading and a match
 // id, and a bid phase whose profiles are missing drawn with placeholders and records.
 #include "match/match_screen.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 
 #include <gtest/gtest.h>
 
@@ -281,8 +282,9 @@ TEST_F(MatchWithoutTexturesTest, EveryMissingPictureIsAPlaceholderRecordedOnce) 
     const float s = test::kWidth / 7680.0f;
     const Color deck = drawn.at(static_cast<int>(test::kWidth - 32 - 128 * s),
                                 static_cast<int>(test::kHeight - 32 - 196 * s));
-    EXPECT_EQ((std::array<int, 3>{deck.r, deck.g, deck.b}),
-              (std::array<int, 3>{kMissingTextureColor.r, kMissingTextureColor.g, kMissingTextureColor.b}));
+    EXPECT_EQ(
+        (std::array<int, 3>{deck.r, deck.g, deck.b}),
+        (std::array<int, 3>{palette::kPlaceholder.r, palette::kPlaceholder.g, palette::kPlaceholder.b}));
     {
         auto state = scene->state.lock();
         state->phase = GamePhase::GameFinished;

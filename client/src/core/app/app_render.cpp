@@ -16,14 +16,13 @@
 #include "core/overlays/tooltip.hpp"
 #include "core/overlays/warning_window.hpp"
 #include "core/overlays/wooden_table.hpp"
-#include "toolkit/color.hpp"  // ink
+#include "toolkit/color.hpp"    // ink
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kLoaderBackdrop{0, 0, 0, 215};
 
 // The alpha of one black layer that darkens as much as a black layer of alpha under with
 // one of alpha over above it.
@@ -36,7 +35,7 @@ constexpr unsigned char stacked_alpha(unsigned char under, unsigned char over) {
 // (the loader's icons and caption, the status line), the loader's backdrop is drawn as
 // dark as both and what lies between is shaded by what the warning's would let through.
 struct Backdrops {
-    Color loader = kLoaderBackdrop;
+    Color loader = palette::kBackdrop;
     float between_shade = 1.0f;
     bool warning = true;
 };
@@ -44,8 +43,8 @@ struct Backdrops {
 Backdrops plan_backdrops(bool stacked) {
     if (!stacked)
         return Backdrops{};
-    return Backdrops{Color{0, 0, 0, stacked_alpha(kLoaderBackdrop.a, kWarningBackdrop.a)},
-                     static_cast<float>(255 - kWarningBackdrop.a) / 255.0f, false};
+    return Backdrops{Color{0, 0, 0, stacked_alpha(palette::kBackdrop.a, palette::kVeil.a)},
+                     static_cast<float>(255 - palette::kVeil.a) / 255.0f, false};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cards/card_faces.hpp"   // the frame's face compositions
 #include "cards/hover_state.hpp"  // the hovered thing
 #include "core/app/app.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -42,7 +43,7 @@ bool run_frame(App& app) {
     app.update(dt);
     reset_frame_state(backend);
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     app.render();
     EndDrawing();
     return true;

@@ -15,8 +15,6 @@ struct RlBackend;
 // Types and Structures
 //----------------------------------------------------------------------------------
 
-// The colour every frame is cleared to.
-inline constexpr Color kTableColor{89, 153, 106, 255};
 // Two left presses less than this many milliseconds apart make a double click.
 inline constexpr long kDoubleClickMillis = 301;
 

@@ -9,14 +9,12 @@
 #include "cards/hover_state.hpp"      // the hovered thing
 #include "cards/rarity_colors.hpp"
 #include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kTooltipBackground{240, 232, 210, 255};
-constexpr Color kTooltipBorder{57, 57, 66, 255};
 
 // One ingredient row: the item's tile, a gap, "<count> x <name>".
 std::vector<GuiEntity> ingredient_row(std::uint32_t layer, const RenderCraftItem& item, std::uint64_t count) {
@@ -99,8 +97,8 @@ void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderC
     const Rect box = tooltip_box(hover_state().tooltip_pos, title_size, widths, backend.screen_size.x);
     const Rectangle shape{box.x, box.y, box.width, box.height};
     const float roundness = 8.0f / std::min(box.width, box.height);
-    DrawRectangleRounded(shape, roundness, 5, kTooltipBackground);
-    DrawRectangleRoundedLinesEx(shape, roundness, 5, 4.0f, kTooltipBorder);
+    DrawRectangleRounded(shape, roundness, 5, palette::kPanel);
+    DrawRectangleRoundedLinesEx(shape, roundness, 5, 4.0f, palette::kOutline);
     backend.render_text(kTooltipFont, title, color, box.x + 10.0f, box.y + 10.0f);
     for (std::size_t j = 0; j < rows.size(); ++j)
         backend.gui_render_entities(

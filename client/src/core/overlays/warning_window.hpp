@@ -16,8 +16,6 @@ struct RlBackend;
 // Types and Structures
 //----------------------------------------------------------------------------------
 
-// The full-screen backdrop under the warning.
-inline constexpr Color kWarningBackdrop{0, 0, 0, 230};
 
 //----------------------------------------------------------------------------------
 // Module Functions
