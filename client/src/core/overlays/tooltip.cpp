@@ -33,16 +33,7 @@ Color rarity_text_color(Rarity rarity) {
 }
 
 Color tier_text_color(Tier tier) {
-    switch (tier.value) {
-        case 2:
-            return rarity_text_color(Rarity::Rare);
-        case 3:
-            return rarity_text_color(Rarity::Epic);
-        case 4:
-            return rarity_text_color(Rarity::Legendary);
-        default:
-            return rarity_text_color(Rarity::Normal);
-    }
+    return GameColor::from_hex(tier_color(tier));
 }
 
 Rect tooltip_box(Point point, Point title_size, const std::optional<std::vector<float>>& row_widths,
