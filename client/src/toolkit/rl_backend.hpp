@@ -10,7 +10,7 @@
 // unloaded (replace_unloading); what the assets bundle brought is unloaded when it is
 // loaded again (core/assets_bundle).
 // Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
-// toolkit/scroll_panel, toolkit/window.
+// toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
 
 #include <chrono>         // last click and held-key times
