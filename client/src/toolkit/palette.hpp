@@ -26,8 +26,8 @@ inline constexpr Color kPanel{240, 232, 210, 255};       // light panels: lists,
 inline constexpr Color kPanelHover{246, 241, 228, 255};  // a light panel's row under the mouse
 inline constexpr Color kVeil{0, 0, 0, 230};              // dark veils behind texts and windows, text shadows
 inline constexpr Color kBackdrop{0, 0, 0, 215};          // the loader's backdrop, the leaders' lines
-inline constexpr Color kSoftShadow{0, 0, 0, 96};
-inline constexpr Color kIdleVeil{0, 0, 0, 196};  // a gallery recipe chip not under the mouse         // card shadows, slider tracks
+inline constexpr Color kSoftShadow{0, 0, 0, 96};         // card shadows, slider tracks
+inline constexpr Color kIdleVeil{0, 0, 0, 196};          // a gallery recipe chip not under the mouse
 
 // Meanings.
 inline constexpr Color kPositive{14, 150, 34, 255};  // confirm, won, connected, marked, an attack bonus
