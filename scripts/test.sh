@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of the project: sets up and builds (scripts/setup.sh --no-run), then
-# runs ctest under a virtual X display (window tests draw for real), then the link-time
+# runs ctest under a virtual X display (window tests draw for real; the layer check of the
+# toolkit's includes, scripts/layer_check.sh, is one of its tests), then the link-time
 # check that no name is defined two ways (scripts/odr_check.sh), the formatting check
 # (scripts/format_check.sh), then the fuzz targets for a bounded time each
 # (QUILLFEN_FUZZ_SECONDS, default 30; 0 skips them).

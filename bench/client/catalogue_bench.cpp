@@ -38,8 +38,9 @@
 #include <raylib.h>
 
 #include "bench_blocks.hpp"
-#include "bundle.hpp"     // its bundle
-#include "catalogue.hpp"  // the test server's world
+#include "bundle.hpp"            // its bundle
+#include "cards/card_faces.hpp"  // the face store
+#include "catalogue.hpp"         // the test server's world
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/files/assets_bundle.hpp"
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("catalogue_bench: %dx%d window, frame cap off, face cache %llu MiB\n", GetScreenWidth(),
-                GetScreenHeight(), static_cast<unsigned long long>(rl().card_textures.budget() >> 20));
+                GetScreenHeight(), static_cast<unsigned long long>(card_faces().cache.budget() >> 20));
     std::printf("load + first gallery frame (%d rounds, order rotating):\n", kLoadRounds);
     for (std::size_t s = 0; s < 3; ++s)
         std::printf("  %6zu cards  median %8.1f ms   ratio to 30 cards: median %.2fx\n", kSizes[s],
@@ -279,7 +280,7 @@ int main(int argc, char** argv) {
     std::printf("  %6d cards  median %.3f ms  p99 %.3f ms\n", 30, sf.median, sf.p99);
     std::printf("  %6d cards  median %.3f ms  p99 %.3f ms\n", 10000, lf.median, lf.p99);
     std::printf("  ratios: median %.2fx (blocks' median %.2fx), p99 %.2fx; faces cached %zu (%.1f MiB)\n",
-                lf.median / sf.median, median(median_ratios), lf.p99 / sf.p99, rl().card_textures.size(),
-                static_cast<double>(rl().card_textures.bytes()) / 1048576.0);
+                lf.median / sf.median, median(median_ratios), lf.p99 / sf.p99, card_faces().cache.size(),
+                static_cast<double>(card_faces().cache.bytes()) / 1048576.0);
     return 0;
 }

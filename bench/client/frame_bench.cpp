@@ -46,6 +46,9 @@
 #include <rlgl.h>  // the card shadows' matrix, flushing before a read-back
 
 #include "bench_blocks.hpp"
+#include "cards/card_draw.hpp"
+#include "cards/card_face.hpp"
+#include "cards/card_faces.hpp"  // the face store
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/overlays/scene_windows.hpp"
@@ -55,10 +58,9 @@
 #include "services/service_container.hpp"
 #include "startup/startup.hpp"
 #include "toolkit/builtin_resources.hpp"
-#include "toolkit/card_draw.hpp"
-#include "toolkit/card_face.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/fonts.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
@@ -279,7 +281,7 @@ BareCard bare_card(const RenderCard& card) {
     bare.shadow_centre = Vector2{card.pos.x + 10.0f, card.pos.y + 10.0f};
     bare.shadow = Rectangle{-w / 2.0f, -h / 2.0f, w, h};
     bare.roundness = 16.0f / std::min(w, h);
-    bare.face = BareTexture{quillfen::rl().card_textures.find(card_face_key(card))->texture,
+    bare.face = BareTexture{card_faces().cache.find(card_face_key(card))->texture,
                             Rectangle{0.0f, 0.0f, 256.0f, -392.0f}, Rectangle{card.pos.x, card.pos.y, w, h},
                             Vector2{w / 2.0f, h / 2.0f}, card.rotation};
     const CardNumbers n = card_numbers(card);
@@ -411,7 +413,7 @@ void draw(const BareWindow& w) {
 // The picture, between BeginDrawing and EndDrawing; the loader's icons are drawn where
 // the client's loader has them now.
 void bare_draw(const BarePicture& p, const App& app) {
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     for (const Vector2& tile : p.tiles)
         DrawTexturePro(p.wood, Rectangle{0.0f, 0.0f, 128.0f, 128.0f},
                        Rectangle{tile.x, tile.y, 128.0f, 128.0f}, Vector2{}, 0.0f, WHITE);
@@ -439,7 +441,7 @@ void bare_draw(const BarePicture& p, const App& app) {
             }
         }
     }
-    DrawCircle(10, static_cast<int>(p.height - 10.0f), 5.0f, kDisconnectedDot);
+    DrawCircle(10, static_cast<int>(p.height - 10.0f), 5.0f, palette::kCaution);
     draw(p.status);
     DrawRectangleRec(Rectangle{0.0f, 0.0f, p.width, p.height}, Color{0, 0, 0, 230});
     draw(p.warning);
@@ -470,7 +472,7 @@ Image client_shot(App& app) {
     app.update(GetFrameTime());
     reset_frame_state(backend);
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     app.render();
     Image shot = read_back();
     EndDrawing();
@@ -546,7 +548,7 @@ enum class Startup { Client, Bare };
     const Font font = LoadFontFromMemory(".ttf", face.bytes.data(), static_cast<int>(face.bytes.size()), 20,
                                          codepoints.data(), static_cast<int>(codepoints.size()));
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     DrawTextEx(font, "0ms, bare start-up", Vector2{20.0f, 880.0f}, 20.0f, 1.0f, WHITE);
     EndDrawing();
     report_time(fd);

@@ -26,6 +26,7 @@
 #include "network/network_manager.hpp"
 #include "services/service_container.hpp"
 #include "startup/startup.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace {
@@ -128,7 +129,7 @@ void bare_frame(int tiles, int cards) {
     const Font& font = quillfen::rl().fonts.at("play-22");
     {
         BeginDrawing();
-        ClearBackground(kTableColor);
+        ClearBackground(palette::kTable);
         for (int q = 0; q < tiles + cards; ++q) {
             const Texture2D& t = q < tiles ? tile : face;
             DrawTexturePro(t, Rectangle{0, 0, static_cast<float>(t.width), static_cast<float>(t.height)},

@@ -15,11 +15,11 @@
 #include <type_traits>  // the match's kinds
 #include <vector>       // the market's lots
 
-#include "lib/guarded.hpp"          // the cells
-#include "messages/packet.hpp"      // match packets
-#include "model/market_error.hpp"   // the market's failure
-#include "model/market_lot.hpp"     // the market's offers
-#include "toolkit/render_card.hpp"  // the card of the upgrade window
+#include "cards/render_card.hpp"   // the card of the upgrade window
+#include "lib/guarded.hpp"         // the cells
+#include "messages/packet.hpp"     // match packets
+#include "model/market_error.hpp"  // the market's failure
+#include "model/market_lot.hpp"    // the market's offers
 
 namespace quillfen {
 

@@ -6,14 +6,13 @@
 
 #include <raylib.h>  // GetMousePosition
 
+#include "cards/card_size.hpp"     // the card's size
 #include "toolkit/rl_backend.hpp"  // the screen size
 
 namespace quillfen {
 
 namespace {
 
-constexpr float kCardWidth = 256.0f;
-constexpr float kCardHeight = 392.0f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Row: the width left of the side panel and the deck, the gap between cards, and the
@@ -38,16 +37,6 @@ constexpr float kHeroMargin = 32.0f;
 constexpr float kHeroAboveBottom = 300.0f;
 
 }  // namespace
-
-BoardScales board_scales(float width) {
-    if (width >= 2000.0f)
-        return BoardScales{0.6f, 0.65f, 0.35f};
-    if (width >= 1500.0f)
-        return BoardScales{0.5f, 0.55f, 0.3f};
-    if (width >= 800.0f)
-        return BoardScales{0.4f, 0.45f, 0.25f};
-    return BoardScales{0.35f, 0.35f, 0.2f};
-}
 
 BoardGeometry BoardGeometry::current() {
     const Vector2 mouse = GetMousePosition();

@@ -11,9 +11,10 @@
 #include <cstddef>  // card counts
 #include <vector>   // the hand sorted
 
-#include "toolkit/point.hpp"        // screen size, mouse
-#include "toolkit/render_card.hpp"  // the hand sorted
-#include "toolkit/way.hpp"          // slots
+#include "cards/board_scales.hpp"  // the scales by width band
+#include "cards/render_card.hpp"   // the hand sorted
+#include "toolkit/point.hpp"       // screen size, mouse
+#include "toolkit/way.hpp"         // slots
 
 namespace quillfen {
 
@@ -30,16 +31,6 @@ struct BoardGeometry {
     static BoardGeometry current();
 };
 
-// The board's card sizes for one screen width, compared with 2000, 1500 and 800; a width
-// equal to a threshold takes the larger size.
-struct BoardScales {
-    float row = 0.0f;
-    float own_hand = 0.0f;
-    float opponent_hand = 0.0f;
-
-    friend bool operator==(const BoardScales&, const BoardScales&) = default;
-};
-
 // Seconds of the board's moves.
 inline constexpr float kRowSettleTime = 0.2f;     // a row card without a pending move
 inline constexpr float kRowArriveTime = 0.5f;     // a card arriving on a row
@@ -54,9 +45,6 @@ inline constexpr float kIntoDeckTime = 1.2f;      // a card going into a deck pi
 //----------------------------------------------------------------------------------
 // Module Functions
 //----------------------------------------------------------------------------------
-
-// The card sizes of the screen width's band.
-BoardScales board_scales(float width);
 
 // The slot of card i of a played row of n cards (n >= 1): the opponent's row just above
 // the middle line, the local row just below; the step shrinks when the row is too long.

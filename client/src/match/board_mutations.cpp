@@ -4,11 +4,11 @@
 #include <utility>  // move
 #include <variant>  // mutations
 
-#include "lib/log.hpp"            // records
-#include "match/card_change.hpp"  // changes of numbers
-#include "match/match_cards.hpp"  // spawned and revealed cards
-#include "toolkit/random.hpp"     // the placing sound
-#include "toolkit/way.hpp"        // where a spawned card starts
+#include "cards/location_way.hpp"  // where a spawned card starts
+#include "lib/log.hpp"             // records
+#include "match/card_change.hpp"   // changes of numbers
+#include "match/match_cards.hpp"   // spawned and revealed cards
+#include "toolkit/random.hpp"      // the placing sound
 
 namespace quillfen {
 

@@ -5,9 +5,9 @@
 // Depends on: core/app (effects), messages/change_card, toolkit/render_card, toolkit/point.
 #pragma once
 
+#include "cards/render_card.hpp"     // the card changed
 #include "messages/change_card.hpp"  // the change
 #include "toolkit/point.hpp"         // the screen size
-#include "toolkit/render_card.hpp"   // the card changed
 
 namespace quillfen {
 

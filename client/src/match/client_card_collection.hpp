@@ -7,8 +7,8 @@
 #include <optional>  // a card taken out
 #include <vector>    // the cards
 
-#include "model/id.hpp"             // card ids
-#include "toolkit/render_card.hpp"  // the cards held
+#include "cards/render_card.hpp"  // the cards held
+#include "model/id.hpp"           // card ids
 
 namespace quillfen {
 

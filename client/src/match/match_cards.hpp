@@ -7,10 +7,10 @@
 
 #include <chrono>  // creation time
 
-#include "model/card.hpp"           // faces
-#include "model/id.hpp"             // card and player ids
-#include "model/location.hpp"       // pending moves
-#include "toolkit/render_card.hpp"  // the cards built
+#include "cards/render_card.hpp"  // the cards built
+#include "model/card.hpp"         // faces
+#include "model/id.hpp"           // card and player ids
+#include "model/location.hpp"     // pending moves
 
 namespace quillfen {
 

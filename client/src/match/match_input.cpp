@@ -5,6 +5,7 @@
 
 #include <raylib.h>  // the frame's input
 
+#include "cards/card_size.hpp"     // the card's size
 #include "core/outbox.hpp"         // sending the moves
 #include "match/board_layout.hpp"  // scales, the hero's place, hand order
 #include "match/chat_window.hpp"   // whether the chat is collapsed
@@ -17,8 +18,6 @@ namespace quillfen {
 
 namespace {
 
-constexpr float kCardWidth = 256.0f;
-constexpr float kCardHeight = 392.0f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 float two_decimals(float v) {

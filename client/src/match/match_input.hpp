@@ -14,12 +14,12 @@
 #include <string>    // its text
 #include <vector>    // packets, coins
 
-#include "match/coin_sprite.hpp"    // the coins
-#include "match/pvp_state.hpp"      // the match
-#include "messages/packet.hpp"      // what the moves send
-#include "toolkit/point.hpp"        // mouse and screen
-#include "toolkit/rect.hpp"         // card rectangles
-#include "toolkit/render_card.hpp"  // the cards
+#include "cards/render_card.hpp"  // the cards
+#include "match/coin_sprite.hpp"  // the coins
+#include "match/pvp_state.hpp"    // the match
+#include "messages/packet.hpp"    // what the moves send
+#include "toolkit/point.hpp"      // mouse and screen
+#include "toolkit/rect.hpp"       // card rectangles
 
 namespace quillfen {
 

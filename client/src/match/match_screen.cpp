@@ -6,6 +6,7 @@
 
 #include <raylib.h>  // shapes
 
+#include "cards/card_draw.hpp"             // cards and backs
 #include "core/app/app.hpp"                // loading stages, profile, state changes
 #include "core/outbox.hpp"                 // Pass, Surrender, chat
 #include "lib/log.hpp"                     // missing profiles
@@ -20,7 +21,6 @@
 #include "match/result_windows.hpp"        // round and final results
 #include "match/round_ability_text.hpp"    // the ability's texts
 #include "match/round_ability_window.hpp"  // the ability's window
-#include "toolkit/card_draw.hpp"           // cards and backs
 #include "toolkit/rl_backend.hpp"          // drawing
 
 namespace quillfen {

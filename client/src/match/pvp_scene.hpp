@@ -16,6 +16,7 @@
 #include <string_view>  // the service path
 #include <vector>       // coins
 
+#include "cards/render_card.hpp"
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"
 #include "match/coin_sprite.hpp"
@@ -27,7 +28,6 @@
 #include "services/service_container.hpp"
 #include "toolkit/loader.hpp"
 #include "toolkit/point.hpp"
-#include "toolkit/render_card.hpp"
 
 namespace quillfen {
 

@@ -2,11 +2,12 @@
 
 #include <utility>  // move
 
-#include "match/chat_window.hpp"    // the chat leaves with the match
-#include "match/match_colors.hpp"   // outcome and reward colours
-#include "match/pvp_state.hpp"      // the finished match
-#include "match/round_results.hpp"  // the round table
-#include "toolkit/rl_backend.hpp"   // windows and rows
+#include "cards/craft_item_tile.hpp"  // item tiles
+#include "match/chat_window.hpp"      // the chat leaves with the match
+#include "match/match_colors.hpp"     // outcome and reward colours
+#include "match/pvp_state.hpp"        // the finished match
+#include "match/round_results.hpp"    // the round table
+#include "toolkit/rl_backend.hpp"     // windows and rows
 
 namespace quillfen {
 
@@ -95,7 +96,7 @@ RewardRow reward_row(const RlBackend& backend, std::uint32_t layer, std::int64_t
             if (!tile)
                 continue;
             tile->num = stack.num;
-            row.entities.push_back(GuiEntity{GuiEntity::Item{std::move(*tile), std::nullopt, layer, false}});
+            row.entities.push_back(craft_item_tile(std::move(*tile), std::nullopt, layer, false));
             row.entities.push_back(spacer(32.0f));
             row.estimate += 104.0f;
         }

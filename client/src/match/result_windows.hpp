@@ -17,13 +17,13 @@
 
 #include <raylib.h>  // Color
 
-#include "core/app/app_state.hpp"         // where the buttons lead
-#include "game/game_result.hpp"           // the round table
-#include "match/match_outcome.hpp"        // the title
-#include "match/match_windows.hpp"        // the ids
-#include "model/craft_item_stack.hpp"     // items won
-#include "toolkit/gui_entity.hpp"         // the reward row
-#include "toolkit/render_craft_item.hpp"  // item tiles
+#include "cards/render_craft_item.hpp"  // item tiles
+#include "core/app/app_state.hpp"       // where the buttons lead
+#include "game/game_result.hpp"         // the round table
+#include "match/match_outcome.hpp"      // the title
+#include "match/match_windows.hpp"      // the ids
+#include "model/craft_item_stack.hpp"   // items won
+#include "toolkit/gui_entity.hpp"       // the reward row
 
 namespace quillfen {
 

@@ -3,7 +3,8 @@
 #include <utility>  // move
 #include <variant>  // locations
 
-#include "lib/log.hpp"  // records
+#include "cards/location_way.hpp"  // the places' poses
+#include "lib/log.hpp"             // records
 
 namespace quillfen {
 

@@ -21,10 +21,10 @@
 #include <utility>      // the id pair
 #include <vector>       // locations to lay out
 
-#include "match/board_layout.hpp"   // slots and the frame's geometry
-#include "match/table_side.hpp"     // the two halves
-#include "model/location.hpp"       // zones
-#include "toolkit/render_card.hpp"  // the cards
+#include "cards/render_card.hpp"   // the cards
+#include "match/board_layout.hpp"  // slots and the frame's geometry
+#include "match/table_side.hpp"    // the two halves
+#include "model/location.hpp"      // zones
 
 namespace quillfen {
 

@@ -7,10 +7,10 @@
 #include <cstdint>   // the score
 #include <optional>  // id, profile and hero before the match sets them
 
+#include "cards/render_card.hpp"             // the hero card
 #include "match/client_card_collection.hpp"  // the three zones
 #include "model/id.hpp"                      // the player's id
 #include "model/player_public_profile.hpp"   // the player's profile
-#include "toolkit/render_card.hpp"           // the hero card
 
 namespace quillfen {
 

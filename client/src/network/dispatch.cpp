@@ -15,6 +15,7 @@
 #include <variant>      // visiting packets
 #include <vector>       // copies
 
+#include "cards/render_craft_item.hpp"
 #include "core/app/app.hpp"
 #include "core/app/app_event.hpp"
 #include "core/app/notice.hpp"
@@ -27,7 +28,6 @@
 #include "network/network_manager.hpp"
 #include "protocol/bincode.hpp"
 #include "toolkit/animation.hpp"
-#include "toolkit/render_craft_item.hpp"
 #include "wire/wire_error.hpp"
 
 namespace quillfen {

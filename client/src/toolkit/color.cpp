@@ -46,10 +46,4 @@ Color GameColor::from_hex(std::string_view text) {
     return Color{channel(digits, 0), channel(digits, 2), channel(digits, 4), 255};
 }
 
-// Tiers 2 to 4 take the colours of the rarities above Normal, every other tier Normal's.
-std::string_view tier_color(Tier tier) {
-    return tier.value >= 2 && tier.value <= 4 ? RARITY_COLORS[static_cast<std::size_t>(tier.value - 1)]
-                                              : RARITY_COLORS[0];
-}
-
 }  // namespace quillfen

@@ -4,21 +4,20 @@
 #include <utility>    // move
 
 #include "toolkit/clip_stack.hpp"  // clip culling
-#include "toolkit/color.hpp"       // tier colours
+#include "toolkit/color.hpp"       // ink
 #include "toolkit/gui_color.hpp"   // button shades
 #include "toolkit/gui_id.hpp"      // element ids
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // the operations defined here
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kTrackBackground{0, 0, 0, 96};
 constexpr float kPlinthHeight = 12.0f;
 constexpr float kPressDepth = 5.0f;
 constexpr int kRoundSegments = 5;
 constexpr float kItemTileSize = 72.0f;
-constexpr Color kMarkedItem{14, 150, 34, 255};
 
 bool inside(float x, float y, float w, float h, Vector2 p) {
     return Rect{x, y, w, h}.contains(p.x, p.y);
@@ -54,8 +53,8 @@ GuiResult pointer_result(bool hovered) {
 
 }  // namespace
 
-GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only,
-                                    float x, float y) {
+GuiDraw RlBackend::render_tile(const GuiEntity::Tile& tile, bool live, bool reverse, bool measure_only,
+                               float x, float y) {
     const float s = tile.size.value_or(kItemTileSize);
     const float advance = signed_advance(s, reverse);
     if (measure_only) {
@@ -65,12 +64,11 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
     const float u = s / 15.0f;
     const Rectangle inner = rl_rect(x + u, y + u, s - 2.0f * u, s - 2.0f * u);
     const bool hovered = live && inside(x, y, s, s, GetMousePosition());
-    DrawRectangleGradientEx(inner, Color{192, 129, 55, 255}, Color{172, 116, 49, 255},
-                            Color{198, 141, 75, 255}, Color{201, 147, 85, 255});
-    DrawRectangleRoundedLinesEx(
-        inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
-        tile.marked ? kMarkedItem : GameColor::from_hex(tier_color(tile.item.item.tier)));
-    const Texture2D picture = get_static_tex_or(tile.item.tex_name);
+    DrawRectangleGradientEx(inner, palette::kTileTopLeft, palette::kTileBottomLeft, palette::kTileBottomRight,
+                            palette::kTileTopRight);
+    DrawRectangleRoundedLinesEx(inner, roundness(5.0f, s - 2.0f * u), kRoundSegments, u,
+                                tile.marked ? palette::kPositive : tile.frame);
+    const Texture2D picture = get_static_tex_or(tile.texture);
     if (hovered) {
         mouse_over_gui = true;
         use_shader("select");
@@ -79,15 +77,14 @@ GuiDraw RlBackend::render_item_tile(const GuiEntity::Item& tile, bool live, bool
     if (hovered) {
         EndShaderMode();
     }
-    const std::string count = std::to_string(tile.item.num);
+    const std::string count = std::to_string(tile.count);
     const Vector2 size = get_text_size(count, "play-24");
     const float cx = x + 3.0f * s / 4.0f - u - size.x / 2.0f;
     const float cy = y + 3.0f * s / 4.0f - u - size.y / 2.0f;
     render_text("play-24", count, kInk, cx + 2.0f, cy + 2.0f);
     render_text("play-24", count, kWhite, cx, cy);
-    if (hovered) {
-        this->hovered = tile.item;
-        tooltip_pos = Point{x + s, y - s};
+    if (hovered && tile.on_hover) {
+        tile.on_hover(Point{x + s, y - s});
     }
     return GuiDraw{GuiResult{}, advance};
 }
@@ -147,8 +144,8 @@ GuiDraw RlBackend::gui_render_entity(const GuiEntity& entity, bool reverse, bool
         return render_checkbox_entity(*box, slot);
     if (const auto* slider = std::get_if<GuiEntity::Slider>(&entity.value))
         return render_slider_entity(*slider, slot);
-    if (const auto* tile = std::get_if<GuiEntity::Item>(&entity.value))
-        return render_item_tile(*tile, slot.live, reverse, measure_only, x, y);
+    if (const auto* tile = std::get_if<GuiEntity::Tile>(&entity.value))
+        return render_tile(*tile, slot.live, reverse, measure_only, x, y);
     return render_button_entity(std::get<GuiEntity::Button>(entity.value), slot);
 }
 
@@ -230,7 +227,7 @@ GuiDraw RlBackend::render_slider_entity(const GuiEntity::Slider& slider, const G
     const SliderState start = sliders[slider.id];
     const float sx = box_x(x, slider.track_width, reverse);
     const float ty = y + r / 2.0f - slider.track_height / 2.0f;
-    DrawRectangleRec(rl_rect(sx, ty, slider.track_width, slider.track_height), kTrackBackground);
+    DrawRectangleRec(rl_rect(sx, ty, slider.track_width, slider.track_height), palette::kSoftShadow);
     DrawRectangleRec(rl_rect(sx, ty + slider.track_height / 2.0f - slider.bar_height / 2.0f,
                              slider.track_width, slider.bar_height),
                      slider.bar);

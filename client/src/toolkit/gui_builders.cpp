@@ -2,6 +2,7 @@
 #include <utility>  // move
 
 #include "toolkit/gui_color.hpp"   // derived shades
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // the builders defined here
 #include "toolkit/saturate.hpp"    // layers as i32
 
@@ -9,16 +10,11 @@ namespace quillfen {
 
 namespace {
 
-constexpr Color kTextWhite{255, 255, 255, 255};
-constexpr Color kTransparent{0, 0, 0, 0};
-constexpr Color kButtonBlue{26, 84, 171, 255};
-constexpr Color kThinBorder{57, 57, 66, 255};
-constexpr Color kNoBorderHover{212, 21, 59, 255};
 constexpr GuiPadding kSidePadding{0.0f, 15.0f, 15.0f, 0.0f};
 
 GuiText text_part(std::uint32_t layer, std::string text, std::string font, GuiPadding padding, Color hover,
                   float width) {
-    return GuiText{std::move(text), std::move(font), padding,      kTextWhite,
+    return GuiText{std::move(text), std::move(font), padding,      palette::kWhite,
                    hover,           width,           kAlignCenter, saturate_cast<std::int32_t>(layer)};
 }
 
@@ -36,8 +32,8 @@ GuiEntity button(GuiText text, std::uint32_t layer, float border_width, Color bo
 }
 
 GuiEntity thin_button(std::uint32_t layer, std::string text, const char* font, Color c) {
-    return button(text_part(layer, std::move(text), font, kSidePadding, kTextWhite, 0.0f), layer, 2.0f,
-                  kThinBorder, 2.0f, c, gui_scale_opaque(c, 0.8f));
+    return button(text_part(layer, std::move(text), font, kSidePadding, palette::kWhite, 0.0f), layer, 2.0f,
+                  palette::kOutline, 2.0f, c, gui_scale_opaque(c, 0.8f));
 }
 
 }  // namespace
@@ -55,19 +51,19 @@ GuiEntity RlBackend::gui_text_bold(std::uint32_t layer, int size, std::string te
 }
 
 GuiEntity RlBackend::gui_text_right(std::uint32_t layer, std::string text) {
-    return GuiEntity{GuiText{std::move(text), "play-60", GuiPadding{}, kTextWhite, kTextWhite, 400.0f,
-                             kAlignRight, saturate_cast<std::int32_t>(layer)}};
+    return GuiEntity{GuiText{std::move(text), "play-60", GuiPadding{}, palette::kWhite, palette::kWhite,
+                             400.0f, kAlignRight, saturate_cast<std::int32_t>(layer)}};
 }
 
 GuiEntity RlBackend::gui_big_button(std::uint32_t layer, std::string text) {
-    GuiEntity entity = gui_big_button_padding(layer, std::move(text), kButtonBlue, kSidePadding);
+    GuiEntity entity = gui_big_button_padding(layer, std::move(text), palette::kAction, kSidePadding);
     std::get<GuiEntity::Button>(entity.value).text.width = 0.0f;
     return entity;
 }
 
 GuiEntity RlBackend::gui_big_button_padding(std::uint32_t layer, std::string text, Color c,
                                             GuiPadding padding) {
-    return button(text_part(layer, std::move(text), "play-34", padding, kTextWhite, 220.0f), layer, 4.0f,
+    return button(text_part(layer, std::move(text), "play-34", padding, palette::kWhite, 220.0f), layer, 4.0f,
                   gui_scale_opaque(c, 0.5f), 5.0f, c, gui_scale_opaque(c, 0.8f));
 }
 
@@ -80,8 +76,8 @@ GuiEntity RlBackend::gui_smallest_button(std::uint32_t layer, std::string text, 
 }
 
 GuiEntity RlBackend::gui_big_button_no_border(std::uint32_t layer, std::string text) {
-    return button(text_part(layer, std::move(text), "play-64", GuiPadding{}, kNoBorderHover, 0.0f), layer,
-                  0.0f, kTransparent, 0.0f, kTransparent, kTransparent);
+    return button(text_part(layer, std::move(text), "play-64", GuiPadding{}, palette::kDanger, 0.0f), layer,
+                  0.0f, palette::kTransparent, 0.0f, palette::kTransparent, palette::kTransparent);
 }
 
 }  // namespace quillfen

@@ -5,17 +5,17 @@
 // Depends on: raylib (Color), toolkit/point, toolkit/rect, toolkit/render_craft_item.
 #pragma once
 
-#include <array>     // padding values
-#include <cstdint>   // layers, kinds
-#include <optional>  // tiles, hints
-#include <string>    // texts and ids
-#include <variant>   // the element and result variants
+#include <array>       // padding values
+#include <cstdint>     // layers, kinds, ids
+#include <functional>  // a tile's hover action
+#include <optional>    // tiles, hints
+#include <string>      // texts and ids
+#include <variant>     // the element and result variants
 
 #include <raylib.h>  // Color
 
-#include "toolkit/point.hpp"              // scroll offsets
-#include "toolkit/rect.hpp"               // panel rectangles
-#include "toolkit/render_craft_item.hpp"  // item tiles
+#include "toolkit/point.hpp"  // scroll offsets
+#include "toolkit/rect.hpp"   // panel rectangles
 
 namespace quillfen {
 
@@ -86,15 +86,23 @@ struct GuiEntity {
         Color background{};
         Color hover_background{};
     };
-    // A craft-item tile of side size (72 when absent).
-    struct Item {
-        RenderCraftItem item;
+    // A picture tile of side size (72 when absent): the texture (else "item_unknown") on a
+    // wooden square framed in frame (green when marked), count at its lower right. Its
+    // builder gives its element id (the cards layer's craft_item_tile).
+    struct Tile {
+        std::uint64_t id = 0;
+        std::string texture;
+        std::uint64_t count = 0;
+        Color frame{};
         std::optional<float> size;
         std::uint32_t layer = 0;
         bool marked = false;
+        // Run with the tooltip's place (the tile's upper right corner moved up by its
+        // side) in each frame the mouse is over the tile on the current layer.
+        std::function<void(Point)> on_hover;
     };
 
-    std::variant<Checkbox, Slider, Text, Texture, Spacer, Button, Item> value;
+    std::variant<Checkbox, Slider, Text, Texture, Spacer, Button, Tile> value;
 };
 
 // What drawing one element reports; kind() is the result's byte.

@@ -44,23 +44,8 @@ struct EntityHash {
             hash_gui_texture(h, *button.tile);
         }
     }
-    void operator()(const GuiEntity::Item& tile) const {
-        const CraftItem& item = tile.item.item;
-        h.text(item.ty);
-        h.i16(item.tier.value);
-        h.u64(item.recipe.has_value() ? 1 : 0);
-        if (item.recipe) {
-            h.u64(item.recipe->items.size());
-            for (const auto& [name, count] : item.recipe->items) {
-                h.text(name);
-                h.u64(count);
-            }
-        }
-        h.u64(tile.item.num);
-        h.text(tile.item.tex_name);
-        h.text(tile.item.name);
-        h.u8(tile.marked ? 1 : 0);
-    }
+    // A tile carries the id its builder made.
+    void operator()(const GuiEntity::Tile&) const {}
 };
 
 }  // namespace
@@ -116,6 +101,9 @@ void hash_gui_texture(GuiIdHasher& hasher, const GuiEntity::Texture& texture) {
 }
 
 std::uint64_t gui_entity_id(const GuiEntity& entity) {
+    if (const auto* tile = std::get_if<GuiEntity::Tile>(&entity.value)) {
+        return tile->id;
+    }
     GuiIdHasher hasher;
     std::visit(EntityHash{hasher}, entity.value);
     return hasher.finish();

@@ -1,5 +1,6 @@
 // The GUI's text input: editing rules and RlBackend::gui_render_text_input.
 #include "toolkit/gui_text_input.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 
 #include <algorithm>  // min
 #include <chrono>     // held Backspace
@@ -14,10 +15,6 @@ namespace quillfen {
 namespace {
 
 constexpr auto kRepeatAfter = std::chrono::milliseconds(200);
-constexpr Color kField{255, 255, 255, 255};
-constexpr Color kFocusedBorder{57, 57, 66, 255};
-constexpr Color kCaret{0, 0, 0, 255};
-constexpr Color kHint{193, 208, 232, 255};
 constexpr std::string_view kFont = "play-30";
 
 bool continuation(unsigned char byte) {
@@ -153,16 +150,16 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
     const Rectangle box{rect.x, rect.y, rect.width, rect.height};
     const float side = std::min(rect.width, rect.height);
     const float round = side > 0.0f ? 4.0f / side : 0.0f;
-    DrawRectangleRounded(box, round, 5, kField);
-    DrawRectangleRoundedLinesEx(box, round, 5, 1.0f, state.focused ? kFocusedBorder : kField);
+    DrawRectangleRounded(box, round, 5, palette::kWhite);
+    DrawRectangleRoundedLinesEx(box, round, 5, 1.0f, state.focused ? palette::kOutline : palette::kWhite);
     const std::string shown = masked ? masked_text(state.text) : state.text;
     render_text(kFont, shown, kInk, rect.x + 4.0f, rect.y + 4.0f);
     if (state.focused) {
         const float text_width = get_text_size(shown, kFont).x;
         DrawRectangleRec(Rectangle{rect.x + text_width + 4.0f, rect.y + rect.height - 4.0f, 20.0f, 4.0f},
-                         kCaret);
+                         palette::kBlack);
     } else if (state.text.empty() && hint) {
-        render_text(kFont, *hint, kHint, rect.x + 16.0f, rect.y);
+        render_text(kFont, *hint, palette::kHint, rect.x + 16.0f, rect.y);
     }
     return result;
 }

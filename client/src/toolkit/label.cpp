@@ -1,16 +1,13 @@
 // The two composed text widgets of RlBackend: the label box and the section title.
 #include <algorithm>  // min
 
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // the operations defined here
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kLabelBox{38, 44, 54, 255};
-constexpr Color kLabelInner{103, 107, 114, 255};
-constexpr Color kShadow{0, 0, 0, 230};
-constexpr Color kBandSquare{57, 57, 66, 255};
 constexpr float kBandCell = 24.0f;
 
 // Draws text centred on (cx, cy) with a shadow two pixels down and right.
@@ -19,7 +16,7 @@ void shadowed_centred(const RlBackend& backend, std::string_view font, std::stri
     const Vector2 size = backend.get_text_size(text, font);
     const float x = cx - size.x / 2.0f;
     const float y = cy - size.y / 2.0f;
-    backend.render_text(font, text, kShadow, x + 2.0f, y + 2.0f);
+    backend.render_text(font, text, palette::kVeil, x + 2.0f, y + 2.0f);
     backend.render_text(font, text, color, x, y);
 }
 
@@ -30,20 +27,20 @@ void rounded(Rect rect, Color color) {
 
 // The two-row checker of the section title: squares at (f, by) and (f + 24, by + 24).
 void band_cell(float f, float by) {
-    DrawRectangleRec(Rectangle{f, by, kBandCell, kBandCell}, kBandSquare);
-    DrawRectangleRec(Rectangle{f + kBandCell, by + kBandCell, kBandCell, kBandCell}, kBandSquare);
+    DrawRectangleRec(Rectangle{f, by, kBandCell, kBandCell}, palette::kOutline);
+    DrawRectangleRec(Rectangle{f + kBandCell, by + kBandCell, kBandCell, kBandCell}, palette::kOutline);
 }
 
 }  // namespace
 
 void RlBackend::render_label(Rect rect, std::string_view title, std::string_view value,
                              Color value_color) const {
-    rounded(rect, kLabelBox);
+    rounded(rect, palette::kLabelBox);
     shadowed_centred(*this, "play-22", title, kWhite, rect.x + rect.width / 2.0f,
                      rect.y + 0.15f * rect.height);
     const Rect inner{rect.x + 4.0f, rect.y + 0.3f * rect.height + 4.0f, rect.width - 8.0f,
                      0.7f * rect.height - 8.0f};
-    rounded(inner, kLabelInner);
+    rounded(inner, palette::kLabelInner);
     shadowed_centred(*this, "play-40", value, value_color, inner.x + inner.width / 2.0f,
                      inner.y + inner.height / 2.0f);
 }

@@ -1,7 +1,6 @@
 #include "toolkit/loader.hpp"
 
-#include <string_view>  // texture keys
-#include <utility>      // move
+#include <utility>  // move
 
 #include "toolkit/rl_backend.hpp"  // drawing
 
@@ -9,8 +8,7 @@ namespace quillfen {
 
 namespace {
 
-constexpr Rarity kIconRarities[] = {Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
-// "card_icon_" + the display form of each rarity, in Rarity's order.
+// "card_icon_" + the display form of each rarity, from normal to legendary.
 constexpr std::string_view kIconTextures[] = {"card_icon_normal", "card_icon_rare", "card_icon_epic",
                                               "card_icon_legendary"};
 constexpr float kIconWidth = 64.0f;
@@ -25,9 +23,9 @@ Loader Loader::create(std::optional<std::string> caption, bool cancellable, floa
     loader.caption = std::move(caption);
     loader.center = Point{x, y};
     loader.cancellable = cancellable;
-    for (std::size_t i = 0; i < std::size(kIconRarities); ++i) {
+    for (std::size_t i = 0; i < std::size(kIconTextures); ++i) {
         loader.items.push_back(LoaderItem{Point{x - 32.0f + 5.0f * static_cast<float>(i), y}, 0.0f,
-                                          kIconRarities[i], Animation{}});
+                                          kIconTextures[i], Animation{}});
         loader.reset_index(i);
     }
     return loader;
@@ -64,7 +62,7 @@ GuiResult Loader::render() const {
     RlBackend& backend = rl();
     for (const LoaderItem& item : items) {
         backend.render_tex(
-            backend.get_static_tex(kIconTextures[static_cast<std::size_t>(item.rarity)]),
+            backend.get_static_tex(item.icon),
             Rect{item.pos.x - icon_size.x / 2.0f, item.pos.y - icon_size.y / 2.0f, icon_size.x, icon_size.y},
             Point{icon_size.x / 2.0f, icon_size.y / 2.0f}, false, item.rotation);
     }

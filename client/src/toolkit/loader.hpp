@@ -1,15 +1,15 @@
-// loader: the waiting indicator: four rarity card icons swinging sideways at different
-// speeds about a centre, an optional caption under them and an optional cancel button.
-// Main thread only (it draws through the backend).
+// loader: the waiting indicator: four card icons (normal to legendary) swinging sideways at
+// different speeds about a centre, an optional caption under them and an optional cancel
+// button. Main thread only (it draws through the backend).
 // Depends on: model/rarity, toolkit/animation, toolkit/gui_entity, toolkit/point.
 #pragma once
 
-#include <cstddef>   // item indexes
-#include <optional>  // the caption
-#include <string>    // the caption
-#include <vector>    // the icons
+#include <cstddef>      // item indexes
+#include <optional>     // the caption
+#include <string>       // the caption
+#include <string_view>  // icon texture keys
+#include <vector>       // the icons
 
-#include "model/rarity.hpp"        // which icon
 #include "toolkit/animation.hpp"   // the swing
 #include "toolkit/gui_entity.hpp"  // the cancel button's result
 #include "toolkit/point.hpp"       // positions
@@ -24,7 +24,7 @@ namespace quillfen {
 struct LoaderItem {
     Point pos;  // the icon's centre
     float rotation = 0.0f;
-    Rarity rarity = Rarity::Normal;
+    std::string_view icon;  // its texture key, "card_icon_normal" to "card_icon_legendary"
     Animation animation;
 };
 

@@ -10,6 +10,7 @@
 #include "toolkit/builtin_resources.hpp"  // the built-in images
 #include "toolkit/fonts.hpp"              // the typefaces being built
 #include "toolkit/main_thread.hpp"        // the guard
+#include "toolkit/palette.hpp"            // colours by role
 
 namespace quillfen {
 
@@ -68,7 +69,7 @@ Texture2D RlBackend::missing_static_tex(std::string_view name) const {
         log::error(kTarget, "Texture {} not found: drawn as a plain placeholder", name);
     }
     if (missing_texture.id == 0 && IsWindowReady()) {
-        Image image = GenImageColor(1, 1, kMissingTextureColor);
+        Image image = GenImageColor(1, 1, palette::kPlaceholder);
         missing_texture = LoadTextureFromImage(image);
         UnloadImage(image);
     }
@@ -143,7 +144,6 @@ bool generate_pending_mipmaps(RlBackend& backend) {
 }  // namespace
 
 void RlBackend::advance_loading() {
-    card_textures.begin_frame();
     // The first frame is the one start-up hurries to: it does none of this.
     if (gui_frame < 2) {
         return;

@@ -24,21 +24,17 @@
 #include <string_view>    // lookups
 #include <tuple>          // scroll panel results
 #include <unordered_map>  // the caches
-#include <variant>        // the hovered thing
 #include <vector>         // rows of GUI elements
 
 #include <raylib.h>  // Texture2D, Font, Sound, Shader, RenderTexture2D
 
-#include "model/card.hpp"                 // a hovered card
-#include "model/gui_lang.hpp"             // translation languages
-#include "toolkit/face_cache.hpp"         // composed card faces
-#include "toolkit/gui_entity.hpp"         // GUI elements and per-id state
-#include "toolkit/point.hpp"              // screen size, positions
-#include "toolkit/rect.hpp"               // clip rectangles, text boxes
-#include "toolkit/render_craft_item.hpp"  // a hovered craft item
-#include "toolkit/scroll_panel.hpp"       // thumb drags
-#include "toolkit/uniform_value.hpp"      // shader uniforms
-#include "toolkit/window.hpp"             // animated windows
+#include "toolkit/gui_entity.hpp"     // GUI elements and per-id state
+#include "toolkit/palette.hpp"        // tints and placeholders
+#include "toolkit/point.hpp"          // screen size, positions
+#include "toolkit/rect.hpp"           // clip rectangles, text boxes
+#include "toolkit/scroll_panel.hpp"   // thumb drags
+#include "toolkit/uniform_value.hpp"  // shader uniforms
+#include "toolkit/window.hpp"         // animated windows
 
 namespace quillfen {
 
@@ -63,8 +59,6 @@ struct SliderState {
 
 using UtcTime = std::chrono::system_clock::time_point;
 
-// What the mouse is over this frame, for the tooltip: nothing, a card or a craft item.
-using Hovered = std::variant<std::monostate, Card, RenderCraftItem>;
 using TranslationTable = std::unordered_map<std::string, std::string>;
 
 // Hash of a text key that also takes views, so a lookup builds no string.
@@ -94,24 +88,11 @@ struct EntityLayer {
 // Key of the texture shown for a craft item without a picture.
 inline constexpr std::string_view kUnknownItemTexture = "item_unknown";
 
-// The colour of the placeholder drawn for a texture that is not loaded.
-inline constexpr Color kMissingTextureColor{120, 112, 100, 255};
-
-// Opaque white: the tint of textures and of wrapped text.
-inline constexpr Color kWhite{255, 255, 255, 255};
-
 struct RlBackend {
     explicit RlBackend(Point screen_size);
 
     // Clip rectangles, innermost last; the innermost alone is applied.
     std::deque<Rect> scissor_stack;
-    // Where the tooltip of the hovered thing goes (written with the hovered thing).
-    Point tooltip_pos;
-    // What the mouse is over this frame; the tooltip is drawn for it, then it is reset.
-    Hovered hovered;
-    // The framebuffer every card face is composed in (0 until the first composition); each
-    // face is drawn into a texture of its own attached to it.
-    unsigned face_framebuffer = 0;
     // Typefaces by key: face name, hyphen, size ("play-24", "play-bold-90"); those still
     // in font_build are missing until they are uploaded (font() uploads one on demand).
     TextKeyMap<Font> fonts;
@@ -119,9 +100,6 @@ struct RlBackend {
     std::shared_ptr<FontBuild> font_build;
     // Sounds of the assets bundle by name.
     std::unordered_map<std::string, Sound> sounds;
-    // Composed card faces by card-face key, bounded in bytes (bytes() is the texture cache
-    // size the debug overlay shows), with the frame's composition time.
-    FaceCache card_textures;
     // Built-in images and the bundle's textures by name.
     TextKeyMap<Texture2D> static_textures;
     // The plain stand-in drawn for a texture name that is not loaded (made at its first
@@ -130,8 +108,8 @@ struct RlBackend {
     mutable TextKeyMap<bool> missing_reported;
     // Built-in images whose mipmap chains a later frame generates, in load order.
     std::vector<PendingMipmaps> pending_mipmaps;
-    // Interface texts per language, key -> text.
-    std::unordered_map<GuiLang, TranslationTable> translations;
+    // Interface texts per language (by the language's text form, "EN"), key -> text.
+    TextKeyMap<TranslationTable> translations;
     // Shaders by name.
     TextKeyMap<ShaderEntry> shaders;
     // Per-id GUI state.
@@ -171,8 +149,8 @@ struct RlBackend {
     bool double_click = false;
     // Cursor picture of this frame: 0 "cursor", 1 "cursor_active", 2 "cursor_pick".
     std::uint8_t cursor = 0;
-    // Language that trans() reads.
-    GuiLang language = GuiLang::EN;
+    // Language that trans() reads (a key of translations).
+    std::string language = "EN";
     // Factor (0..1) that the colour channels of every texture and text drawn through the
     // backend are multiplied by; 1 except while App draws layers that a translucent black
     // backdrop drawn above them would darken, so that backdrop can be left out.
@@ -199,9 +177,9 @@ struct RlBackend {
     // Loads the six built-in images into static_textures, unloading same-named entries;
     // with MipmapChain::Later their chains go to pending_mipmaps.
     void load_minimum_tex(MipmapChain mipmaps = MipmapChain::Now);
-    // Once a frame (the frame loop calls it after gui_begin_frame): starts the frame's
-    // account of card-face composition; from the second frame on, uploads what font_build
-    // has finished (a bounded amount) and generates one pending mipmap chain.
+    // Once a frame (the frame loop calls it after gui_begin_frame): from the second frame
+    // on, uploads what font_build has finished (a bounded amount) and generates one
+    // pending mipmap chain.
     void advance_loading();
     // Completes what start-up left for later: every typeface and every mipmap chain.
     void finish_loading();
@@ -362,9 +340,9 @@ struct RlBackend {
     GuiDraw render_checkbox_entity(const GuiEntity::Checkbox& box, const GuiSlot& slot);
     GuiDraw render_slider_entity(const GuiEntity::Slider& slider, const GuiSlot& slot);
     GuiDraw render_button_entity(const GuiEntity::Button& button, const GuiSlot& slot);
-    // Draws a craft-item tile (a part of gui_render_entity).
-    GuiDraw render_item_tile(const GuiEntity::Item& tile, bool live, bool reverse, bool measure_only, float x,
-                             float y);
+    // Draws a picture tile (a part of gui_render_entity).
+    GuiDraw render_tile(const GuiEntity::Tile& tile, bool live, bool reverse, bool measure_only, float x,
+                        float y);
 };
 
 //----------------------------------------------------------------------------------

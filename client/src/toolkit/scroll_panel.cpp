@@ -4,17 +4,13 @@
 
 #include <raylib.h>  // mouse state, rectangles
 
+#include "toolkit/palette.hpp"  // colours by role
+
 namespace quillfen {
 
 namespace {
 
 // The plain default look.
-constexpr Color kBackground{245, 245, 245, 255};
-constexpr Color kTrack{181, 193, 194, 255};
-constexpr Color kCorner{201, 201, 201, 255};
-constexpr Color kThumb{131, 131, 131, 255};
-constexpr Color kThumbHover{91, 178, 217, 255};
-constexpr Color kThumbPressed{4, 146, 199, 255};
 
 Rectangle to_rl(Rect r) {
     return Rectangle{r.x, r.y, r.width, r.height};
@@ -35,8 +31,9 @@ float dragged_offset(Rect bar, bool vertical, float content_extent, float view_e
 }
 
 void draw_bar(Rect bar, Rect thumb, bool hovered, bool dragging) {
-    DrawRectangleRec(to_rl(bar), kTrack);
-    DrawRectangleRec(to_rl(thumb), dragging ? kThumbPressed : (hovered ? kThumbHover : kThumb));
+    DrawRectangleRec(to_rl(bar), palette::kScrollTrack);
+    DrawRectangleRec(to_rl(thumb), dragging ? palette::kScrollThumbPressed
+                                            : (hovered ? palette::kScrollThumbHover : palette::kScrollThumb));
 }
 
 }  // namespace
@@ -119,7 +116,7 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
     scroll = clamp_scroll(layout, scroll);
     view = layout.view;
 
-    DrawRectangleRec(to_rl(bounds), kBackground);
+    DrawRectangleRec(to_rl(bounds), palette::kScrollGround);
     if (layout.horizontal) {
         const Rect thumb = scroll_thumb(layout.horizontal_bar, false, content.width, view_w, scroll.x);
         draw_bar(layout.horizontal_bar, thumb, thumb.contains(mouse.x, mouse.y), ours && !drag.vertical);
@@ -131,7 +128,7 @@ ScrollPanelResult scroll_panel(Rect bounds, Rect content, Point& scroll, Rect& v
     if (layout.horizontal && layout.vertical) {
         DrawRectangleRec(
             Rectangle{layout.vertical_bar.x, layout.horizontal_bar.y, kScrollBarWidth, kScrollBarWidth},
-            kCorner);
+            palette::kScrollCorner);
     }
     if (ours) {
         return ScrollPanelResult::Dragging;

@@ -1,5 +1,6 @@
 // Windows: geometry, and RlBackend's window operations.
 #include "toolkit/window.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 
 #include <utility>  // move
 
@@ -12,13 +13,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kStrip = 8.0f;
-constexpr Color kBodyTopLeft{192, 185, 168, 255};
-constexpr Color kBodyBottomLeft{241, 234, 214, 255};
-constexpr Color kBodyBottomRight{216, 208, 189, 255};
-constexpr Color kBodyTopRight{243, 236, 219, 255};
-constexpr Color kDark{57, 57, 66, 255};
-constexpr Color kLight{240, 232, 210, 255};
-constexpr Color kTabBand{192, 129, 55, 255};
 constexpr float kMinimizedUntitled = 100.0f;
 
 Rectangle rl_rect(float x, float y, float w, float h) {
@@ -195,18 +189,19 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
     const bool tab = frame.tab.has_value();
 
     if (!window.minimized) {
-        DrawRectangleGradientEx(rl_rect(x + 16.0f, y + 16.0f, w - 32.0f, h - 32.0f), kBodyTopLeft,
-                                kBodyBottomLeft, kBodyBottomRight, kBodyTopRight);
+        DrawRectangleGradientEx(rl_rect(x + 16.0f, y + 16.0f, w - 32.0f, h - 32.0f), palette::kWindowTopLeft,
+                                palette::kWindowBottomLeft, palette::kWindowBottomRight,
+                                palette::kWindowTopRight);
         if (!tab) {
-            DrawRectangleRec(rl_rect(x + 16.0f, y, w - 32.0f, kStrip), kDark);
-            DrawRectangleRec(rl_rect(x + 16.0f, y + kStrip, w - 32.0f, kStrip), kLight);
+            DrawRectangleRec(rl_rect(x + 16.0f, y, w - 32.0f, kStrip), palette::kOutline);
+            DrawRectangleRec(rl_rect(x + 16.0f, y + kStrip, w - 32.0f, kStrip), palette::kPanel);
         }
-        DrawRectangleRec(rl_rect(x, y + 16.0f, kStrip, h - 32.0f), kDark);
-        DrawRectangleRec(rl_rect(x + kStrip, y + 16.0f, kStrip, h - 32.0f), kLight);
-        DrawRectangleRec(rl_rect(x + w - kStrip, y + 16.0f, kStrip, h - 32.0f), kDark);
-        DrawRectangleRec(rl_rect(x + w - 16.0f, y + 16.0f, kStrip, h - 32.0f), kLight);
-        DrawRectangleRec(rl_rect(x + 16.0f, y + h - kStrip, w - 32.0f, kStrip), kDark);
-        DrawRectangleRec(rl_rect(x + 16.0f, y + h - 16.0f, w - 32.0f, kStrip), kLight);
+        DrawRectangleRec(rl_rect(x, y + 16.0f, kStrip, h - 32.0f), palette::kOutline);
+        DrawRectangleRec(rl_rect(x + kStrip, y + 16.0f, kStrip, h - 32.0f), palette::kPanel);
+        DrawRectangleRec(rl_rect(x + w - kStrip, y + 16.0f, kStrip, h - 32.0f), palette::kOutline);
+        DrawRectangleRec(rl_rect(x + w - 16.0f, y + 16.0f, kStrip, h - 32.0f), palette::kPanel);
+        DrawRectangleRec(rl_rect(x + 16.0f, y + h - kStrip, w - 32.0f, kStrip), palette::kOutline);
+        DrawRectangleRec(rl_rect(x + 16.0f, y + h - 16.0f, w - 32.0f, kStrip), palette::kPanel);
         draw_cell(gui, 32.0f, x, y + h - 16.0f, kWindowCell);
         draw_cell(gui, 48.0f, x + w - 16.0f, y + h - 16.0f, kWindowCell);
         if (!tab) {
@@ -217,8 +212,8 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
 
     const float u = frame.tab_width;
     if (tab) {
-        DrawRectangleRec(rl_rect(x, y, u, 16.0f), kTabBand);
-        DrawRectangleRec(rl_rect(x, y - kWindowTabHeight, u, kWindowTabHeight), kLight);
+        DrawRectangleRec(rl_rect(x, y, u, 16.0f), palette::kGold);
+        DrawRectangleRec(rl_rect(x, y - kWindowTabHeight, u, kWindowTabHeight), palette::kPanel);
         if (window.dragging) {
             window.rect.x = mouse.x - window.drag_offset.x;
             window.rect.y = mouse.y - window.drag_offset.y + kWindowTabHeight;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include "cards/card_faces.hpp"  // the face store
 #include "core/app/app.hpp"
 #include "core/files/assets_bundle.hpp"
 #include "core/overlays/cursor.hpp"
@@ -134,7 +135,7 @@ TEST_F(BundleTest, UnloadingReleasesTexturesAndCardFaces) {
     const Texture2D art = small_texture();
     const Texture2D face = small_texture();
     rl.static_textures["art"] = art;
-    rl.card_textures.insert("_card_art_normal", CardFace{face, false});
+    card_faces().cache.insert("_card_art_normal", CardFace{face, false});
     ASSERT_TRUE(glIsTexture(art.id));
 
     unload_bundle_resources(rl);
@@ -142,8 +143,8 @@ TEST_F(BundleTest, UnloadingReleasesTexturesAndCardFaces) {
     EXPECT_FALSE(glIsTexture(art.id));
     EXPECT_FALSE(glIsTexture(face.id));
     EXPECT_TRUE(rl.static_textures.empty());
-    EXPECT_TRUE(rl.card_textures.empty());
-    EXPECT_EQ(rl.card_textures.bytes(), 0u);
+    EXPECT_TRUE(card_faces().cache.empty());
+    EXPECT_EQ(card_faces().cache.bytes(), 0u);
     rl.load_minimum_tex();
 }
 
@@ -160,7 +161,7 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_EQ(rl.trans("game.searching"), "Searching");
     EXPECT_NE(test::WindowTest::log_text().find("Sound gui_fail does not decode"), std::string::npos);
 
-    rl.card_textures.insert("_card_x_rare", CardFace{small_texture(), false});
+    card_faces().cache.insert("_card_x_rare", CardFace{small_texture(), false});
 
     AssetsFile second;
     second.textures = {{"bg_wood_dark", png_bytes(DARKBROWN)}};
@@ -168,8 +169,8 @@ TEST_F(BundleTest, ReloadReplacesEverythingAndRestoresTheBuiltInImages) {
     EXPECT_FALSE(rl.static_textures.contains("fireball"));
     EXPECT_TRUE(rl.static_textures.contains("bg_wood_dark"));
     EXPECT_TRUE(rl.static_textures.contains("cursor"));
-    EXPECT_TRUE(rl.card_textures.empty());
-    EXPECT_EQ(rl.card_textures.bytes(), 0u);
+    EXPECT_TRUE(card_faces().cache.empty());
+    EXPECT_EQ(card_faces().cache.bytes(), 0u);
     EXPECT_EQ(rl.trans("game.searching"), "game.searching");
     EXPECT_NE(rl.static_textures.at("bg_wood_dark").id, 0u);
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>  // the effect's direction
 
+#include "cards/location_way.hpp"
 #include "match/board_layout.hpp"
 #include "match/card_change.hpp"
 #include "match/match_fixture.hpp"

@@ -1,9 +1,11 @@
 // The match screen: the turn timer's fraction, nothing drawn before loading and a match
 // id, and a bid phase whose profiles are missing drawn with placeholders and records.
 #include "match/match_screen.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 
 #include <gtest/gtest.h>
 
+#include "cards/card_draw.hpp"
 #include "core/app/effect_sprite.hpp"
 #include "core/scene_inboxes.hpp"
 #include "input_injection.hpp"
@@ -13,7 +15,6 @@
 #include "match/match_windows.hpp"
 #include "match/pvp_scene.hpp"
 #include "network/client_services.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/lent_textures.hpp"
 #include "toolkit/rl_backend.hpp"
@@ -281,8 +282,9 @@ TEST_F(MatchWithoutTexturesTest, EveryMissingPictureIsAPlaceholderRecordedOnce) 
     const float s = test::kWidth / 7680.0f;
     const Color deck = drawn.at(static_cast<int>(test::kWidth - 32 - 128 * s),
                                 static_cast<int>(test::kHeight - 32 - 196 * s));
-    EXPECT_EQ((std::array<int, 3>{deck.r, deck.g, deck.b}),
-              (std::array<int, 3>{kMissingTextureColor.r, kMissingTextureColor.g, kMissingTextureColor.b}));
+    EXPECT_EQ(
+        (std::array<int, 3>{deck.r, deck.g, deck.b}),
+        (std::array<int, 3>{palette::kPlaceholder.r, palette::kPlaceholder.g, palette::kPlaceholder.b}));
     {
         auto state = scene->state.lock();
         state->phase = GamePhase::GameFinished;

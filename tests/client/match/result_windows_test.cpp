@@ -106,8 +106,8 @@ TEST_F(ResultWindowsTest, TheRewardRowShowsWhatWasWon) {
     const RewardRow all = reward_row(b, 0, 50, items(), 3, known);
     ASSERT_EQ(all.entities.size(), 10u)
         << "coin row, medal row, one tile and its spacer: the unlisted item is left out";
-    const auto& tile = std::get<GuiEntity::Item>(all.entities[8].value);
-    EXPECT_EQ(tile.item.num, 3u);
+    const auto& tile = std::get<GuiEntity::Tile>(all.entities[8].value);
+    EXPECT_EQ(tile.count, 3u);
     EXPECT_FLOAT_EQ(all.estimate, b.get_text_size("50", "play-60").x + 96.0f +
                                       b.get_text_size("+3", "play-60").x + 108.0f + 104.0f);
 }

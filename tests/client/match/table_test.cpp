@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/location_way.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {

@@ -46,15 +46,6 @@ TEST(SipHash, TwoFourMatchesThePaper) {
     EXPECT_EQ(hash.finish(), 0xa129ca6149be45e5ULL);
 }
 
-GuiEntity iron_ore(bool marked) {
-    RenderCraftItem item;
-    item.item = CraftItem{"iron_ore", Tier{2}, Recipe{{{"coal", 3}}}};
-    item.tex_name = "item_iron_ore";
-    item.name = "Iron Ore";
-    item.num = 5;
-    return GuiEntity{GuiEntity::Item{item, std::nullopt, 0, marked}};
-}
-
 // Each value is SipHash-1-3 of the element's content stream written out by hand.
 TEST(GuiEntityId, FeedsEachVariantInItsOrder) {
     const struct {
@@ -69,15 +60,19 @@ TEST(GuiEntityId, FeedsEachVariantInItsOrder) {
         {"texture", GuiEntity{GuiEntity::Texture{"coin", {24.0f, 24.0f}, {0.0f, 5.0f, 5.0f, 0.0f}}},
          0x130b6e0c540f772f},
         {"spacer (truncated towards zero)", GuiEntity{GuiEntity::Spacer{-12.9f}}, 0x6ae1df31b1cb5d0c},
-        {"item", iron_ore(true), 0xcc9e8d5d74fb2123},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gui_entity_id(c.entity), c.id) << c.name;
     }
-    // The layer a builder was given is not content; a marked tile is another element.
+    // The layer a builder was given is not content.
     EXPECT_EQ(gui_entity_id(RlBackend::gui_big_button(0, "OK")),
               gui_entity_id(RlBackend::gui_big_button(5, "OK")));
-    EXPECT_NE(gui_entity_id(iron_ore(true)), gui_entity_id(iron_ore(false)));
+    // A tile's id is the one its builder gave, whatever it shows.
+    GuiEntity::Tile tile;
+    tile.id = 0x1234;
+    tile.texture = "item_coal";
+    tile.count = 9;
+    EXPECT_EQ(gui_entity_id(GuiEntity{tile}), 0x1234u);
 }
 
 TEST(GuiBuilders, DeriveButtonShadesByTruncation) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/main_thread.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -26,7 +27,7 @@ TEST_F(WindowTest, ATextureNotLoadedIsThePlainPlaceholderReportedOncePerName) {
     const Color c = drawn.at(30, 30);
     EXPECT_EQ(
         (std::array<int, 4>{c.r, c.g, c.b, c.a}),
-        (std::array<int, 4>{kMissingTextureColor.r, kMissingTextureColor.g, kMissingTextureColor.b, 255}));
+        (std::array<int, 4>{palette::kPlaceholder.r, palette::kPlaceholder.g, palette::kPlaceholder.b, 255}));
     EXPECT_EQ(drawn.ink_box(), (std::array<int, 4>{10, 10, 58, 58}));
     const std::string log = log_text();
     for (const char* name : {"card_back", "kind_orc", "item_unknown", "coin"}) {
@@ -128,9 +129,9 @@ TEST_F(WindowTest, BuiltinImagesGetTheirMipmapChainsAfterTheFirstFrame) {
 
 TEST_F(WindowTest, TranslationFallsBackToTheKey) {
     EXPECT_EQ(backend().trans("game.searching"), "game.searching");
-    backend().translations[GuiLang::RU]["game.searching"] = "Поиск";
+    backend().translations["RU"]["game.searching"] = "Поиск";
     EXPECT_EQ(backend().trans("game.searching"), "game.searching");
-    backend().translations[GuiLang::EN]["game.searching"] = "Searching";
+    backend().translations["EN"]["game.searching"] = "Searching";
     EXPECT_EQ(backend().trans("game.searching"), "Searching");
     EXPECT_EQ(backend().trans("game.other"), "game.other");
     backend().translations.clear();

@@ -42,6 +42,7 @@
 #include <utility>      // (item id, count) pairs
 #include <vector>       // scenes, rows
 
+#include "cards/render_craft_item.hpp"
 #include "core/app/app_event.hpp"
 #include "core/app/effect_sprite.hpp"
 #include "core/app/global_state.hpp"
@@ -63,7 +64,6 @@
 #include "services/service_container.hpp"
 #include "toolkit/loader.hpp"
 #include "toolkit/particle_group.hpp"
-#include "toolkit/render_craft_item.hpp"
 
 namespace quillfen {
 

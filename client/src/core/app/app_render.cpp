@@ -4,6 +4,8 @@
 
 #include <raylib.h>  // drawing, GetFPS
 
+#include "cards/card_faces.hpp"   // the face store
+#include "cards/hover_state.hpp"  // the hovered thing
 #include "core/app/app.hpp"
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
@@ -15,14 +17,13 @@
 #include "core/overlays/warning_window.hpp"
 #include "core/overlays/wooden_table.hpp"
 #include "core/scene_frame.hpp"
-#include "toolkit/color.hpp"  // ink
+#include "toolkit/color.hpp"    // ink
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kLoaderBackdrop{0, 0, 0, 215};
 
 // The alpha of one black layer that darkens as much as a black layer of alpha under with
 // one of alpha over above it.
@@ -35,7 +36,7 @@ constexpr unsigned char stacked_alpha(unsigned char under, unsigned char over) {
 // (the loader's icons and caption, the status line), the loader's backdrop is drawn as
 // dark as both and what lies between is shaded by what the warning's would let through.
 struct Backdrops {
-    Color loader = kLoaderBackdrop;
+    Color loader = palette::kBackdrop;
     float between_shade = 1.0f;
     bool warning = true;
 };
@@ -43,8 +44,8 @@ struct Backdrops {
 Backdrops plan_backdrops(bool stacked) {
     if (!stacked)
         return Backdrops{};
-    return Backdrops{Color{0, 0, 0, stacked_alpha(kLoaderBackdrop.a, kWarningBackdrop.a)},
-                     static_cast<float>(255 - kWarningBackdrop.a) / 255.0f, false};
+    return Backdrops{Color{0, 0, 0, stacked_alpha(palette::kBackdrop.a, palette::kVeil.a)},
+                     static_cast<float>(255 - palette::kVeil.a) / 255.0f, false};
 }
 
 // Title labels, each over its ink shadow.
@@ -87,7 +88,7 @@ Backdrops render_loader(App& app, RlBackend& backend, const GlobalState& snapsho
     // The cancel button, the debug overlay, the leaderboard and the tooltip draw outside
     // the shade: with any of them up the two backdrops stay two.
     const bool shade_covers_between = !app.debug_window && app.leaders.lock()->empty() &&
-                                      std::holds_alternative<std::monostate>(backend.hovered);
+                                      std::holds_alternative<std::monostate>(hover_state().hovered);
     Backdrops backdrops;
     bool cancelled = false;
     {
@@ -129,7 +130,7 @@ void render_leaders(App& app, RlBackend& backend) {
 void render_debug(App& app, RlBackend& backend, const LinkStatus& link) {
     if (!app.debug_window)
         return;
-    const DebugFigures figures{backend.screen_size, backend.card_textures.bytes(), backend.gui_layer,
+    const DebugFigures figures{backend.screen_size, card_faces().cache.bytes(), backend.gui_layer,
                                static_cast<float>(GetFPS()), link.ping};
     render_debug_overlay(backend, debug_overlay_lines(figures, app.get_state()));
 }

@@ -7,9 +7,9 @@
 #include <optional>  // the shader
 #include <string>    // the texture key
 
-#include "toolkit/animation.hpp"    // the motion
-#include "toolkit/point.hpp"        // position and size
-#include "toolkit/render_card.hpp"  // CardShader: a shader name with its uniforms
+#include "cards/render_card.hpp"  // CardShader: a shader name with its uniforms
+#include "toolkit/animation.hpp"  // the motion
+#include "toolkit/point.hpp"      // position and size
 
 namespace quillfen {
 

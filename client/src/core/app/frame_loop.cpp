@@ -2,8 +2,11 @@
 
 #include <chrono>  // click times
 
+#include "cards/card_faces.hpp"   // the frame's face compositions
+#include "cards/hover_state.hpp"  // the hovered thing
 #include "core/app/app.hpp"
 #include "toolkit/input_latch.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -27,8 +30,9 @@ void read_frame_input(RlBackend& backend) {
 void reset_frame_state(RlBackend& backend) {
     backend.mouse_over_gui = false;
     backend.cursor = 0;
-    backend.hovered = std::monostate{};
+    hover_state().hovered = std::monostate{};
     backend.gui_begin_frame();
+    card_faces().cache.begin_frame();
     backend.advance_loading();
 }
 
@@ -41,7 +45,7 @@ bool run_frame(App& app) {
     app.update(dt);
     reset_frame_state(backend);
     BeginDrawing();
-    ClearBackground(kTableColor);
+    ClearBackground(palette::kTable);
     app.render();
     EndDrawing();
     return true;

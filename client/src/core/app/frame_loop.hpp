@@ -15,8 +15,6 @@ struct RlBackend;
 // Types and Structures
 //----------------------------------------------------------------------------------
 
-// The colour every frame is cleared to.
-inline constexpr Color kTableColor{89, 153, 106, 255};
 // Two left presses less than this many milliseconds apart make a double click.
 inline constexpr long kDoubleClickMillis = 301;
 
@@ -28,8 +26,9 @@ inline constexpr long kDoubleClickMillis = 301;
 void read_frame_input(RlBackend& backend);
 
 // The resets between update and drawing: mouse_over_gui, cursor, hovered, and the GUI's
-// frame begun (gui_layer recounted from the modal windows drawn in the last frame); then
-// the next step of what start-up left for later (RlBackend::advance_loading).
+// frame begun (gui_layer recounted from the modal windows drawn in the last frame), the
+// frame's account of card-face composition begun; then the next step of what start-up
+// left for later (RlBackend::advance_loading).
 void reset_frame_state(RlBackend& backend);
 
 // One pass; false (before App::update) when the state is Quit or the window should close.

@@ -16,14 +16,14 @@
 #include <variant>     // DragState
 #include <vector>      // groups
 
+#include "cards/render_card.hpp"
+#include "cards/render_craft_item.hpp"
 #include "game/card_collection.hpp"
 #include "game/craft_item_collection.hpp"
 #include "game/inventory_card_collection.hpp"
 #include "model/card.hpp"
 #include "toolkit/animation.hpp"
 #include "toolkit/point.hpp"
-#include "toolkit/render_card.hpp"
-#include "toolkit/render_craft_item.hpp"
 
 namespace quillfen {
 

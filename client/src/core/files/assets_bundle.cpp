@@ -6,10 +6,12 @@
 
 #include <raylib.h>  // audio, unloading
 
+#include "cards/card_face.hpp"
+#include "cards/card_faces.hpp"  // the face store
 #include "core/files/assets_cache.hpp"
 #include "lib/log.hpp"
-#include "toolkit/card_face.hpp"
 #include "toolkit/rl_backend.hpp"
+#include "wire/text_form.hpp"  // the language's text form
 
 namespace quillfen {
 
@@ -57,14 +59,14 @@ void unload_bundle_resources(RlBackend& backend) {
     for (auto& [name, sound] : backend.sounds)
         UnloadSound(sound);
     backend.sounds.clear();
-    backend.card_textures.clear();
+    card_faces().cache.clear();
 }
 
 void install_bundle(RlBackend& backend, const AssetsFile& bundle) {
     unload_bundle_resources(backend);
     backend.translations.clear();
     for (const auto& [lang, texts] : bundle.translations.map)
-        backend.translations[lang] = TranslationTable(texts.begin(), texts.end());
+        backend.translations[wire::to_text(lang)] = TranslationTable(texts.begin(), texts.end());
     for (const auto& [name, png] : bundle.textures)
         replace_unloading(backend.static_textures, name,
                           backend.load_static_tex(name, std::span{png.data(), png.size()}), UnloadTexture);

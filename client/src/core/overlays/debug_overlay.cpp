@@ -5,13 +5,12 @@
 #include <fmt/format.h>  // the lines
 
 #include "model/numbers.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kOverlayBackground{192, 129, 55, 127};
 
 // The cache size in megabytes, cut to hundredths.
 float megabytes(std::uint64_t bytes) {
@@ -44,7 +43,7 @@ std::vector<std::string> debug_overlay_lines(const DebugFigures& figures, const 
 }
 
 void render_debug_overlay(RlBackend& backend, const std::vector<std::string>& lines) {
-    DrawRectangleRec(Rectangle{0.0f, 0.0f, 600.0f, 175.0f}, kOverlayBackground);
+    DrawRectangleRec(Rectangle{0.0f, 0.0f, 600.0f, 175.0f}, palette::kGoldVeil);
     float y = 0.0f;
     for (const std::string& line : lines) {
         backend.render_text(kDebugOverlayFont, line, kWhite, 16.0f, y);

@@ -4,15 +4,14 @@
 #include <string>     // texts
 
 #include "core/overlays/scene_windows.hpp"
-#include "toolkit/color.hpp"  // ink
+#include "toolkit/color.hpp"    // ink
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kLeadersLine{0, 0, 0, 215};
-constexpr Color kLeadersPanel{240, 232, 210, 255};
 constexpr float kRowHeight = 50.0f;
 constexpr float kInset = 16.0f;
 
@@ -47,12 +46,12 @@ void render_leaderboard_window(RlBackend& backend, std::vector<LeaderRow>& leade
         const auto [scroll, view, result] =
             backend.gui_render_scroll_panel("app_leaders_panel", {}, body, content);
         backend.begin_scissor_mode(view);
-        ClearBackground(kLeadersPanel);
+        ClearBackground(palette::kPanel);
         for (std::size_t i = 0; i < leaders.size(); ++i) {
             const float x = window.x + kInset + scroll.x;
             const float y = window.y + kInset + scroll.y + kRowHeight * static_cast<float>(i);
             backend.gui_render_entities(leader_row(backend.gui_layer, leaders[i]), false, x, y, kRowHeight);
-            DrawLineEx(Vector2{x, y}, Vector2{x + window.width, y}, 1.0f, kLeadersLine);
+            DrawLineEx(Vector2{x, y}, Vector2{x + window.width, y}, 1.0f, palette::kBackdrop);
         }
         backend.end_scissor_mode();
     });

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>  // the text
 
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -24,7 +25,7 @@ void write_status_line_text(std::string& out, std::int64_t ping, std::string_vie
 void render_status_line(RlBackend& backend, bool connected, std::string_view text) {
     const float h = backend.screen_size.y;
     DrawCircle(10, static_cast<int>(h - 10.0f), 5.0f,
-               backend.shaded(connected ? kConnectedDot : kDisconnectedDot));
+               backend.shaded(connected ? palette::kPositive : palette::kCaution));
     backend.render_text(kStatusLineFont, text, kWhite, 20.0f, h - 20.0f);
 }
 

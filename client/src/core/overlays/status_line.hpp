@@ -17,8 +17,6 @@ struct RlBackend;
 // Types and Structures
 //----------------------------------------------------------------------------------
 
-inline constexpr Color kConnectedDot{14, 150, 34, 255};
-inline constexpr Color kDisconnectedDot{194, 63, 16, 255};
 inline constexpr const char* kStatusLineFont = "play-20";
 
 //----------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <cmath>  // hypot
 
+#include "toolkit/palette.hpp"  // colours by role
+
 namespace quillfen {
 
 TitleLabel make_title_label(const Notice& notice, Point text_size, Point screen, bool right, UtcTime now) {
@@ -11,7 +13,7 @@ TitleLabel make_title_label(const Notice& notice, Point text_size, Point screen,
     label.target = {right ? screen.x - kTitleLabelMargin : kTitleLabelMargin, kTitleLabelMargin};
     label.expires_at = now + kTitleLabelLifetime;
     label.font_size = kTitleLabelFontSize;
-    label.color = notice.kind == ServerMessageType::Danger ? kDangerColor : kInfoColor;
+    label.color = notice.kind == ServerMessageType::Danger ? palette::kDanger : palette::kPositive;
     label.speed = kTitleLabelSpeed;
     return label;
 }

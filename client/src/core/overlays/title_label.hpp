@@ -37,9 +37,6 @@ inline constexpr std::chrono::seconds kTitleLabelLifetime{3};
 inline constexpr float kTitleLabelSpeed = 200.0f;
 inline constexpr float kTitleLabelMargin = 20.0f;
 inline constexpr float kTitleLabelReach = 2.0f;
-// Colours of Danger and Info notices.
-inline constexpr Color kDangerColor{212, 21, 59, 255};
-inline constexpr Color kInfoColor{14, 150, 34, 255};
 
 //----------------------------------------------------------------------------------
 // Module Functions

@@ -5,20 +5,21 @@
 
 #include <fmt/format.h>  // titles and rows
 
+#include "cards/craft_item_tile.hpp"  // item tiles
+#include "cards/hover_state.hpp"      // the hovered thing
+#include "cards/rarity_colors.hpp"
 #include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kTooltipBackground{240, 232, 210, 255};
-constexpr Color kTooltipBorder{57, 57, 66, 255};
-
 // One ingredient row: the item's tile, a gap, "<count> x <name>".
 std::vector<GuiEntity> ingredient_row(std::uint32_t layer, const RenderCraftItem& item, std::uint64_t count) {
     return {
-        GuiEntity{GuiEntity::Item{item, kTooltipRowHeight, layer, false}},
+        craft_item_tile(item, kTooltipRowHeight, layer, false),
         GuiEntity{GuiEntity::Spacer{12.0f}},
         RlBackend::gui_text(layer, 30, fmt::format("{} x {}", count, item.name),
                             tier_text_color(item.item.tier), 0.0f),
@@ -32,16 +33,7 @@ Color rarity_text_color(Rarity rarity) {
 }
 
 Color tier_text_color(Tier tier) {
-    switch (tier.value) {
-        case 2:
-            return rarity_text_color(Rarity::Rare);
-        case 3:
-            return rarity_text_color(Rarity::Epic);
-        case 4:
-            return rarity_text_color(Rarity::Legendary);
-        default:
-            return rarity_text_color(Rarity::Normal);
-    }
+    return GameColor::from_hex(tier_color(tier));
 }
 
 Rect tooltip_box(Point point, Point title_size, const std::optional<std::vector<float>>& row_widths,
@@ -63,11 +55,11 @@ void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderC
     std::string title;
     Color color{};
     std::optional<Recipe> recipe;
-    if (const auto* card = std::get_if<Card>(&backend.hovered)) {
+    if (const auto* card = std::get_if<Card>(&hover_state().hovered)) {
         title = card->get_name();
         color = rarity_text_color(card->rarity);
         recipe = card->recipe;
-    } else if (const auto* item = std::get_if<RenderCraftItem>(&backend.hovered)) {
+    } else if (const auto* item = std::get_if<RenderCraftItem>(&hover_state().hovered)) {
         title = fmt::format("{} x {}", item->num, item->name);
         color = tier_text_color(item->item.tier);
         recipe = item->item.recipe;
@@ -93,11 +85,11 @@ void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderC
         }
     }
 
-    const Rect box = tooltip_box(backend.tooltip_pos, title_size, widths, backend.screen_size.x);
+    const Rect box = tooltip_box(hover_state().tooltip_pos, title_size, widths, backend.screen_size.x);
     const Rectangle shape{box.x, box.y, box.width, box.height};
     const float roundness = 8.0f / std::min(box.width, box.height);
-    DrawRectangleRounded(shape, roundness, 5, kTooltipBackground);
-    DrawRectangleRoundedLinesEx(shape, roundness, 5, 4.0f, kTooltipBorder);
+    DrawRectangleRounded(shape, roundness, 5, palette::kPanel);
+    DrawRectangleRoundedLinesEx(shape, roundness, 5, 4.0f, palette::kOutline);
     backend.render_text(kTooltipFont, title, color, box.x + 10.0f, box.y + 10.0f);
     for (std::size_t j = 0; j < rows.size(); ++j)
         backend.gui_render_entities(

@@ -1,5 +1,5 @@
-// tooltip: the box drawn beside the card or craft item the mouse is over (RlBackend::hovered
-// at RlBackend::tooltip_pos): a title in the rarity or tier colour and, for a thing with a
+// tooltip: the box drawn beside the card or craft item the mouse is over (the hovered thing
+// of cards/hover_state at its tooltip_pos): a title in the rarity or tier colour and, for a thing with a
 // recipe, one row per ingredient. The box flips to the left of the point when it would
 // pass the screen's right edge.
 // Depends on: raylib (Color), model/rarity, model/tier, toolkit/rect, toolkit/point,
@@ -12,12 +12,12 @@
 
 #include <raylib.h>  // Color
 
-#include "lib/concurrent_map.hpp"         // the craft item definitions
-#include "model/rarity.hpp"               // a card's colour
-#include "model/tier.hpp"                 // an item's colour
-#include "toolkit/point.hpp"              // the point and sizes
-#include "toolkit/rect.hpp"               // the box
-#include "toolkit/render_craft_item.hpp"  // ingredients
+#include "cards/render_craft_item.hpp"  // ingredients
+#include "lib/concurrent_map.hpp"       // the craft item definitions
+#include "model/rarity.hpp"             // a card's colour
+#include "model/tier.hpp"               // an item's colour
+#include "toolkit/point.hpp"            // the point and sizes
+#include "toolkit/rect.hpp"             // the box
 
 namespace quillfen {
 
@@ -45,7 +45,7 @@ Color tier_text_color(Tier tier);
 Rect tooltip_box(Point point, Point title_size, const std::optional<std::vector<float>>& row_widths,
                  float screen_width);
 
-// Draws the tooltip of backend.hovered, if any; ingredients that are not listed craft
+// Draws the tooltip of hover_state().hovered, if any; ingredients that are not listed craft
 // items are left out.
 void render_tooltip(RlBackend& backend, const ConcurrentMap<std::string, RenderCraftItem>& craft_items);
 

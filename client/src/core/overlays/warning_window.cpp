@@ -3,7 +3,8 @@
 #include <string>  // the text
 
 #include "core/overlays/scene_windows.hpp"
-#include "toolkit/color.hpp"  // ink
+#include "toolkit/color.hpp"    // ink
+#include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -27,7 +28,7 @@ bool render_warning_window(RlBackend& backend, const std::optional<std::string>&
                                        size.x + 64.0f, size.y + 64.0f},
                                   true, false, false, std::nullopt, kWindowModal);
     if (draw_backdrop)
-        DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kWarningBackdrop);
+        DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, palette::kVeil);
     // The body reaches its values through one reference, small enough for std::function
     // to keep without allocating.
     const struct {

@@ -9,9 +9,9 @@
 #include <utility>  // entries
 #include <vector>   // the cards of a tier
 
+#include "cards/render_card.hpp"
 #include "model/card.hpp"
 #include "model/rarity.hpp"
-#include "toolkit/render_card.hpp"
 
 namespace quillfen {
 

@@ -12,6 +12,7 @@
 #include <cstddef>  // counts
 #include <vector>   // tiers and cards
 
+#include "cards/card_size.hpp"  // the card's size
 #include "toolkit/point.hpp"
 #include "toolkit/rect.hpp"
 
@@ -39,8 +40,8 @@ inline constexpr float kGalleryHeadingGap = 192.0f;
 inline constexpr float kGalleryChip = 32.0f;
 inline constexpr float kGalleryChipRise = 228.0f;
 // Half the card face, across and down, at scale 1.
-inline constexpr float kGalleryHalfWidth = 128.0f;
-inline constexpr float kGalleryHalfHeight = 196.0f;
+inline constexpr float kGalleryHalfWidth = kCardWidth / 2.0f;
+inline constexpr float kGalleryHalfHeight = kCardHeight / 2.0f;
 // The foot: its veil starts this far above it, the description this far below it.
 inline constexpr float kGalleryFootVeil = 32.0f;
 inline constexpr float kGalleryFootText = 64.0f;

@@ -7,9 +7,11 @@
 
 #include <raylib.h>  // keys, shapes, frame time
 
+#include "cards/card_draw.hpp"
+#include "cards/hover_state.hpp"  // the hovered thing
+#include "cards/rarity_colors.hpp"
 #include "core/app/app.hpp"
 #include "scenes/gallery/gallery_layout.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/rl_backend.hpp"
 
@@ -78,8 +80,8 @@ void draw_recipe(RlBackend& backend, const GalleryCardSpot& spot, const Card& ca
     const bool hovered = live && gallery_hit(square, mouse);
     if (hovered) {
         backend.cursor = kCursorActive;
-        backend.hovered = card;
-        backend.tooltip_pos = Point{square.x + kTooltipOffset.x, square.y + kTooltipOffset.y};
+        hover_state().hovered = card;
+        hover_state().tooltip_pos = Point{square.x + kTooltipOffset.x, square.y + kTooltipOffset.y};
     }
     DrawRectangleRec(rl_rect(square), hovered ? kWhite : kRecipeIdle);
     backend.render_tex(backend.get_static_tex("hammer"), square, Point{}, false, 0.0f);

@@ -4,6 +4,9 @@
 
 #include <raylib.h>  // mouse, the veil
 
+#include "cards/card_draw.hpp"
+#include "cards/craft_item_tile.hpp"  // item tiles
+#include "cards/hover_state.hpp"      // the hovered thing
 #include "core/app/app.hpp"
 #include "lib/log.hpp"
 #include "scenes/inventory/inventory_layout.hpp"
@@ -11,7 +14,6 @@
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::inventory {
@@ -50,7 +52,7 @@ std::vector<GuiEntity> recipe_row(const App& app, const Recipe& recipe, std::uin
             continue;
         }
         item->num = count;
-        row.push_back(GuiEntity{GuiEntity::Item{std::move(*item), std::nullopt, layer, false}});
+        row.push_back(craft_item_tile(std::move(*item), std::nullopt, layer, false));
         row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
     }
     return row;
@@ -127,8 +129,8 @@ float render_craft_grid(App& app, const CraftItemCollection& items, Point scroll
                     *open = card.card;
             }
         } else if (card.hovered) {
-            backend.hovered = card.card;
-            backend.tooltip_pos = Point{mouse.x + kTooltipOffset, mouse.y};
+            hover_state().hovered = card.card;
+            hover_state().tooltip_pos = Point{mouse.x + kTooltipOffset, mouse.y};
         }
         render_card(backend, card);
     }

@@ -10,13 +10,13 @@
 #include <optional>  // the open window's card
 #include <vector>    // the grid
 
+#include "cards/render_card.hpp"           // grid cards
 #include "core/outbox.hpp"                 // where the craft request leaves
 #include "game/craft_item_collection.hpp"  // what the player holds
 #include "lib/concurrent_map.hpp"          // the catalogue
 #include "lib/guarded.hpp"                 // the scene's fields
 #include "model/card.hpp"                  // catalogue cards
 #include "toolkit/point.hpp"               // the page offset
-#include "toolkit/render_card.hpp"         // grid cards
 
 namespace quillfen {
 

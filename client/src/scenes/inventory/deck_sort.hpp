@@ -9,8 +9,8 @@
 
 #include <raylib.h>  // Color
 
+#include "cards/render_card.hpp"     // its cards
 #include "game/card_collection.hpp"  // the deck
-#include "toolkit/render_card.hpp"   // its cards
 
 namespace quillfen::inventory {
 

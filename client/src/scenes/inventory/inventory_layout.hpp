@@ -12,8 +12,9 @@
 
 #include <raylib.h>  // Color
 
-#include "toolkit/point.hpp"  // card centres
-#include "toolkit/rect.hpp"   // the drop zones
+#include "cards/card_size.hpp"  // the card's size
+#include "toolkit/point.hpp"    // card centres
+#include "toolkit/rect.hpp"     // the drop zones
 
 namespace quillfen::inventory {
 
@@ -63,10 +64,6 @@ inline constexpr float kCollectionX = 32.0f;
 inline constexpr float kCollectionDropWidth = 352.0f;
 // The upgrade corner of a deck card.
 inline constexpr float kUpgradeCorner = 32.0f;
-
-// A card's size at scale 1.
-inline constexpr float kCardWidth = 256.0f;
-inline constexpr float kCardHeight = 392.0f;
 
 // The craft grid for a page offset: the cards' centres and acc, the top of its last row
 // (the first row's top plus 204 per row break; a break follows the last card too when it

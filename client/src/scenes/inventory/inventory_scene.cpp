@@ -4,6 +4,7 @@
 
 #include <raylib.h>  // mouse, keys, fills, frame time
 
+#include "cards/card_draw.hpp"
 #include "core/app/app.hpp"
 #include "core/scene_inboxes.hpp"
 #include "lib/log.hpp"
@@ -16,7 +17,6 @@
 #include "scenes/panels/item_panel.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {

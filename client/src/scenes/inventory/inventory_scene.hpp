@@ -21,11 +21,11 @@
 #include <string_view>  // the service path
 #include <vector>       // the craft grid
 
+#include "cards/render_card.hpp"
 #include "model/card.hpp"
 #include "scenes/inventory/deck_sort.hpp"
 #include "scenes/inventory/upgrade_window.hpp"
 #include "toolkit/rect.hpp"
-#include "toolkit/render_card.hpp"
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"

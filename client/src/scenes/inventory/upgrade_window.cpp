@@ -4,10 +4,10 @@
 #include <limits>    // the largest amount
 #include <vector>    // rows
 
+#include "cards/card_draw.hpp"
 #include "core/app/app.hpp"
 #include "scenes/inventory/window_widgets.hpp"
 #include "scenes/panels/scene_outbox.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::inventory {

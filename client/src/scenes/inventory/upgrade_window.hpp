@@ -14,12 +14,12 @@
 #include <string>       // the chance label
 #include <string_view>  // labels
 
-#include "core/outbox.hpp"          // where the asks leave
-#include "lib/guarded.hpp"          // the amount and chance fields
-#include "model/card.hpp"           // the card asked about
-#include "model/rarity.hpp"         // the preview's rarity
-#include "toolkit/rect.hpp"         // the window's rectangle
-#include "toolkit/render_card.hpp"  // the upgrade card
+#include "cards/render_card.hpp"  // the upgrade card
+#include "core/outbox.hpp"        // where the asks leave
+#include "lib/guarded.hpp"        // the amount and chance fields
+#include "model/card.hpp"         // the card asked about
+#include "model/rarity.hpp"       // the preview's rarity
+#include "toolkit/rect.hpp"       // the window's rectangle
 
 namespace quillfen {
 

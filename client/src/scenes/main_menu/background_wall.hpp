@@ -10,9 +10,10 @@
 #include <optional>  // no card from an empty catalogue
 #include <vector>    // slots, cards, the catalogue
 
+#include "cards/card_size.hpp"
+#include "cards/render_card.hpp"
 #include "model/card.hpp"
 #include "toolkit/point.hpp"
-#include "toolkit/render_card.hpp"
 
 namespace quillfen::main_menu {
 
@@ -21,8 +22,8 @@ namespace quillfen::main_menu {
 //----------------------------------------------------------------------------------
 
 // Size of a card face at scale 1.
-inline constexpr float kWallCardWidth = 256.0f;
-inline constexpr float kWallCardHeight = 392.0f;
+inline constexpr float kWallCardWidth = kCardWidth;
+inline constexpr float kWallCardHeight = kCardHeight;
 // A card launches once more whole seconds than this have passed since the last launch.
 inline constexpr std::int64_t kWallLaunchAfterSeconds = 2;
 // Duration of a card's flight off or onto the screen, and its turn while away.

@@ -6,11 +6,11 @@
 
 #include <raylib.h>  // window size, the veil
 
+#include "cards/card_draw.hpp"
 #include "core/app/app.hpp"
 #include "scenes/main_menu/background_wall.hpp"
 #include "scenes/main_menu/menu_header.hpp"
 #include "scenes/main_menu/menu_layout.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/random.hpp"
 #include "toolkit/rect.hpp"
 #include "toolkit/rl_backend.hpp"

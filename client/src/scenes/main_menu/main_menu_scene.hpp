@@ -16,8 +16,8 @@
 #include <string_view>  // the service path
 #include <vector>       // background cards
 
+#include "cards/render_card.hpp"
 #include "toolkit/point.hpp"
-#include "toolkit/render_card.hpp"
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"

@@ -7,6 +7,9 @@
 
 #include <raylib.h>  // the mouse, outlines, fills
 
+#include "cards/card_draw.hpp"
+#include "cards/craft_item_tile.hpp"  // item tiles
+#include "cards/hover_state.hpp"      // the hovered thing
 #include "core/app/app.hpp"
 #include "core/outbox.hpp"
 #include "core/scene_inboxes.hpp"
@@ -19,7 +22,6 @@
 #include "scenes/panels/card_panel.hpp"
 #include "scenes/panels/item_panel.hpp"
 #include "toolkit/animation.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
@@ -302,14 +304,14 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
     backend.end_scissor_mode();
 }
 
-void MarketScene::release_previews(RlBackend& backend, Point mouse) {
+void MarketScene::release_previews(RlBackend&, Point mouse) {
     if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) {
         preview_card.assign(std::nullopt);
         preview_item.assign(std::nullopt);
     }
     if (const std::optional<RenderCraftItem> item = preview_item.snapshot()) {
-        backend.hovered = *item;
-        backend.tooltip_pos = Point{mouse.x + 50.0f, mouse.y};
+        hover_state().hovered = *item;
+        hover_state().tooltip_pos = Point{mouse.x + 50.0f, mouse.y};
     }
 }
 
@@ -330,8 +332,8 @@ void MarketScene::render_drops(RlBackend& backend, App& app, const MarketLayout&
     std::optional<SellRequestMessage> dropped;
     if (const RenderCraftItem* held = local.dragged_item.held()) {
         fill(layout.box, kDropHighlight);
-        backend.gui_render_entity(GuiEntity{GuiEntity::Item{*held, 144.0f, backend.gui_layer, false}}, false,
-                                  false, mouse.x - 72.0f, mouse.y - 72.0f, 144.0f);
+        backend.gui_render_entity(craft_item_tile(*held, 144.0f, backend.gui_layer, false), false, false,
+                                  mouse.x - 72.0f, mouse.y - 72.0f, 144.0f);
     } else if (const RenderCraftItem* item = local.dragged_item.dropped();
                item && market_box_contains(layout, mouse)) {
         dropped = SellRequestMessage{MarketEntry{market_entry::Item{item->item.ty}}, 0, item->num, 0};

@@ -21,14 +21,14 @@
 #include <string_view>  // the service path
 #include <vector>       // the lots
 
+#include "cards/render_card.hpp"
+#include "cards/render_craft_item.hpp"
 #include "messages/market_messages.hpp"
 #include "messages/packet.hpp"
 #include "model/card.hpp"
 #include "model/market_lot.hpp"
 #include "scenes/market/market_layout.hpp"
 #include "scenes/market/market_rows.hpp"
-#include "toolkit/render_card.hpp"
-#include "toolkit/render_craft_item.hpp"
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"

@@ -3,6 +3,7 @@
 #include <cstdio>   // the two-decimal form
 #include <variant>  // the entry's kind
 
+#include "cards/rarity_colors.hpp"
 #include "lib/case_conversion.hpp"
 #include "toolkit/color.hpp"
 

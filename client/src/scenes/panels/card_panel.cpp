@@ -5,12 +5,13 @@
 
 #include <raylib.h>  // mouse, keys, fills
 
+#include "cards/card_draw.hpp"
+#include "cards/rarity_colors.hpp"
 #include "core/app/app.hpp"
 #include "lib/log.hpp"
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
-#include "toolkit/card_draw.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/rl_backend.hpp"
 

@@ -12,11 +12,11 @@
 
 #include <raylib.h>  // Color
 
+#include "cards/render_card.hpp"         // the dragged card
 #include "core/app/local_inventory.hpp"  // DragState
 #include "core/outbox.hpp"               // where key C's request leaves
 #include "model/card.hpp"                // a row's card
 #include "model/rarity.hpp"              // row colours
-#include "toolkit/render_card.hpp"       // the dragged card
 
 namespace quillfen {
 

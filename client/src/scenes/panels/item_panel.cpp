@@ -4,6 +4,7 @@
 
 #include <raylib.h>  // mouse, frame time, fills
 
+#include "cards/craft_item_tile.hpp"  // item tiles
 #include "core/app/app.hpp"
 #include "lib/log.hpp"
 #include "scenes/panels/panel_draw.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr Color kItemBackground{0x99, 0x67, 0x2c, 255};
 
 GuiEntity item_tile(RenderCraftItem item, std::uint32_t layer) {
-    return GuiEntity{GuiEntity::Item{std::move(item), kItemTileSize, layer, false}};
+    return craft_item_tile(std::move(item), kItemTileSize, layer, false);
 }
 
 // The gained item at its stored point, advanced by this frame; gone once it has arrived.

@@ -6,8 +6,8 @@
 // Depends on: core/app, core/local_inventory, toolkit (GUI), scenes/panels/panel_layout.
 #pragma once
 
-#include "core/app/local_inventory.hpp"   // DragState
-#include "toolkit/render_craft_item.hpp"  // the dragged item
+#include "cards/render_craft_item.hpp"   // the dragged item
+#include "core/app/local_inventory.hpp"  // DragState
 
 namespace quillfen {
 

@@ -1,6 +1,7 @@
 // The gallery scene in a real window with the real App: of a long page only the cards in
 // the view have their faces composed.
 #include "scenes/gallery/wiki_scene.hpp"
+#include "cards/card_faces.hpp"  // the face store
 
 #include <memory>
 #include <optional>
@@ -8,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/card_face.hpp"
 #include "core/app/app.hpp"
 #include "startup/startup.hpp"
-#include "toolkit/card_face.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/lent_textures.hpp"
 
@@ -52,7 +53,7 @@ TEST_F(WikiSceneTest, OnlyTheCardsInTheViewAreComposed) {
     }
     wiki->update(make_scene_frame(*app, 0.0f));
     const auto key = [&](std::size_t i) { return card_face_key(wiki->cards.lock()->at(1).at(i).first); };
-    FaceCache& faces = backend().card_textures;
+    FaceCache& faces = card_faces().cache;
     faces.frame_budget = std::chrono::seconds{10};  // every card in view is composed at once
 
     struct Case {

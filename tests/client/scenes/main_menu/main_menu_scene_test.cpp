@@ -109,7 +109,7 @@ class MainMenuSceneTest : public test::GuiTest {
     }
     // Short English titles, as the bundle's translations give them.
     void english() {
-        rl().translations[GuiLang::EN] = {
+        rl().translations["EN"] = {
             {"main_menu.pvp.title", "Play"},
             {"main_menu.market.title", "Market"},
             {"main_menu.inventory.title", "Bag"},

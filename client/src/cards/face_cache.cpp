@@ -1,4 +1,4 @@
-#include "toolkit/face_cache.hpp"
+#include "cards/face_cache.hpp"
 
 #include <algorithm>  // max
 

@@ -2,7 +2,7 @@
 // actions run when the animation ends, and its presentation flags. Cloning is a deep
 // copy. Drawing is card_draw's; the face it draws is card_face's.
 // Depends on: model/card, model/id, model/location, toolkit/animation,
-//             toolkit/finish_action, toolkit/uniform_value.
+//             cards/finish_action, toolkit/uniform_value.
 #pragma once
 
 #include <chrono>    // created_at
@@ -11,11 +11,11 @@
 #include <string>    // texture key and name
 #include <vector>    // finish actions
 
+#include "cards/finish_action.hpp"    // actions at the end of the motion
 #include "model/card.hpp"             // the card shown
 #include "model/id.hpp"               // the card's id
 #include "model/location.hpp"         // pending moves
 #include "toolkit/animation.hpp"      // its motion
-#include "toolkit/finish_action.hpp"  // actions at the end of the motion
 #include "toolkit/point.hpp"          // its centre
 #include "toolkit/uniform_value.hpp"  // its own shader's uniforms
 

@@ -1,5 +1,5 @@
 // Poses of the match board's places by screen width band.
-#include "toolkit/way.hpp"
+#include "cards/location_way.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +85,9 @@ TEST(WayAtLocation, VoidIsARandomPointOfTheScreenAtFullSize) {
 
 TEST_F(WindowTest, WayFromLocationReadsTheBackendsScreenSize) {
     backend().screen_size = Point{1336, 900};
-    EXPECT_EQ(Way::from_location(kMe, own_hand()), (Way{668, 900, 0, 0.45f}));
+    EXPECT_EQ(way_from_location(kMe, own_hand()), (Way{668, 900, 0, 0.45f}));
     backend().screen_size = Point{2400, 1000};
-    EXPECT_EQ(Way::from_location(kMe, Location{location::Row{Id{"you"}}}), (Way{1200, 400, 0, 0.6f}));
+    EXPECT_EQ(way_from_location(kMe, Location{location::Row{Id{"you"}}}), (Way{1200, 400, 0, 0.6f}));
 }
 
 }  // namespace

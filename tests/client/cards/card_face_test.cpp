@@ -1,6 +1,7 @@
 // Card faces composed into cached textures, and cards drawn from them: the face's frame,
 // art and kind icons read back, the cache, composition under a GUI clip, the numbers.
-#include "toolkit/card_face.hpp"
+#include "cards/card_face.hpp"
+#include "cards/card_faces.hpp"  // the face store
 
 #include <GL/gl.h>       // glIsTexture
 #include <GLFW/glfw3.h>  // GL 3 entry points
@@ -9,8 +10,8 @@
 #include <chrono>      // composition time
 #include <functional>  // drawing callbacks
 
-#include "toolkit/card_draw.hpp"
-#include "toolkit/face_cache.hpp"
+#include "cards/card_draw.hpp"
+#include "cards/face_cache.hpp"
 #include "toolkit/window_fixture.hpp"
 
 namespace quillfen {
@@ -84,7 +85,7 @@ class CardFaceTest : public WindowTest {
     // Each test starts a frame's composition time of its own.
     void SetUp() override {
         WindowTest::SetUp();
-        backend().card_textures.begin_frame();
+        card_faces().cache.begin_frame();
     }
 
     // What draw puts on a page as opaque as the screen.
@@ -97,7 +98,7 @@ class CardFaceTest : public WindowTest {
 
     Pixels compose(const RenderCard& drawn) {
         create_card_texture(backend(), drawn);
-        return test::read_pixels(backend().card_textures.find(card_face_key(drawn))->texture, true);
+        return test::read_pixels(card_faces().cache.find(card_face_key(drawn))->texture, true);
     }
 };
 
@@ -137,12 +138,12 @@ TEST_F(CardFaceTest, ComposesFrameNameArtBorderAndKinds) {
     RenderCard drawn = card("fire_imp", Rarity::Epic);
     drawn.show_kinds = true;
     drawn.card.kinds = {CardKind::Demon, CardKind::Human, CardKind::Orc};
-    const std::uint64_t before = backend().card_textures.bytes();
+    const std::uint64_t before = card_faces().cache.bytes();
     const Pixels face = compose(drawn);
 
     ASSERT_EQ(face.width, 256);
     ASSERT_EQ(face.height, 392);
-    EXPECT_EQ(backend().card_textures.bytes(), before + kMipmappedFaceBytes);
+    EXPECT_EQ(card_faces().cache.bytes(), before + kMipmappedFaceBytes);
     // The frame in the rarity's colour on all four sides, transparent outside it.
     for (const auto& [x, y] : {std::pair{4, 200}, {251, 200}, {128, 4}, {128, 387}}) {
         EXPECT_TRUE(same_rgb(face.at(x, y), kEpicFrame, 1)) << x << "," << y;
@@ -177,16 +178,16 @@ TEST_F(CardFaceTest, EffectTextHasATriggerLineAndTheEffectBelow) {
 TEST_F(CardFaceTest, ASecondDrawUsesTheCachedFace) {
     const RenderCard drawn = card("fire_imp", Rarity::Rare);
     render_card(backend(), drawn);
-    const std::uint64_t after_first = backend().card_textures.bytes();
-    const std::size_t faces = backend().card_textures.size();
-    ASSERT_TRUE(backend().card_textures.contains("_card_fire_imp_rare"));
+    const std::uint64_t after_first = card_faces().cache.bytes();
+    const std::size_t faces = card_faces().cache.size();
+    ASSERT_TRUE(card_faces().cache.contains("_card_fire_imp_rare"));
     // Other kinds and show_kinds still share the face composed first.
     RenderCard other = drawn;
     other.show_kinds = true;
     other.card.kinds = {CardKind::Demon};
     const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), other); });
-    EXPECT_EQ(backend().card_textures.bytes(), after_first);
-    EXPECT_EQ(backend().card_textures.size(), faces);
+    EXPECT_EQ(card_faces().cache.bytes(), after_first);
+    EXPECT_EQ(card_faces().cache.size(), faces);
     EXPECT_FALSE(same_rgb(pixels.at(400 - 128 + 24, 300 - 196 + 152), kDemon))
         << "no icons on the shared face";
 }
@@ -271,10 +272,10 @@ TEST_F(CardFaceTest, ACardWithoutArtIsDrawnAsItsBack) {
     face_down.card = Card::placeholder();
     face_down.pos = Point{400, 300};
     face_down.scale = 0.5f;
-    const std::size_t faces = backend().card_textures.size();
+    const std::size_t faces = card_faces().cache.size();
     const Pixels pixels = test::WindowTest::draw([&] { render_card(backend(), face_down); });
     EXPECT_TRUE(same_rgb(pixels.at(400, 300), kBack));
-    EXPECT_EQ(backend().card_textures.size(), faces);  // never composed as a face
+    EXPECT_EQ(card_faces().cache.size(), faces);  // never composed as a face
 }
 
 // The GL 3 object queries, which GL/gl.h does not declare.
@@ -286,30 +287,30 @@ bool gl_is(const char* query, unsigned id) {
 
 TEST_F(CardFaceTest, EveryCompositionDrawsThroughOneFramebufferAndKeepsOnlyATexture) {
     const RenderCard drawn = card("fire_imp", Rarity::Rare);
-    backend().card_textures.clear();
+    card_faces().cache.clear();
     compose_card_face(backend(), drawn, false);
-    EXPECT_EQ(backend().card_textures.bytes(), kFaceBytes);
-    const unsigned framebuffer = backend().face_framebuffer;
+    EXPECT_EQ(card_faces().cache.bytes(), kFaceBytes);
+    const unsigned framebuffer = card_faces().framebuffer;
     ASSERT_TRUE(gl_is("glIsFramebuffer", framebuffer));
-    const CardFace first = *backend().card_textures.find(card_face_key(drawn));
+    const CardFace first = *card_faces().cache.find(card_face_key(drawn));
     EXPECT_FALSE(first.mipmapped);
 
     // Composing the same key again unloads the face it replaces; the framebuffer stays.
-    const std::uint64_t bytes = backend().card_textures.bytes();
+    const std::uint64_t bytes = card_faces().cache.bytes();
     compose_card_face(backend(), drawn, false);
-    EXPECT_EQ(backend().face_framebuffer, framebuffer);
+    EXPECT_EQ(card_faces().framebuffer, framebuffer);
     EXPECT_FALSE(glIsTexture(first.texture.id));
-    EXPECT_TRUE(glIsTexture(backend().card_textures.find(card_face_key(drawn))->texture.id));
-    EXPECT_EQ(backend().card_textures.bytes(), bytes);
+    EXPECT_TRUE(glIsTexture(card_faces().cache.find(card_face_key(drawn))->texture.id));
+    EXPECT_EQ(card_faces().cache.bytes(), bytes);
 
     // The mipmap chain comes to the same texture, and its bytes with it.
-    const unsigned id = backend().card_textures.find(card_face_key(drawn))->texture.id;
+    const unsigned id = card_faces().cache.find(card_face_key(drawn))->texture.id;
     add_face_mipmaps(backend(), drawn);
-    const CardFace* chained = backend().card_textures.find(card_face_key(drawn));
+    const CardFace* chained = card_faces().cache.find(card_face_key(drawn));
     EXPECT_TRUE(chained->mipmapped);
     EXPECT_EQ(chained->texture.id, id);
     EXPECT_EQ(chained->texture.mipmaps, 9);
-    EXPECT_EQ(backend().card_textures.bytes(), bytes - kFaceBytes + kMipmappedFaceBytes);
+    EXPECT_EQ(card_faces().cache.bytes(), bytes - kFaceBytes + kMipmappedFaceBytes);
 }
 
 // How many pixels differ by more than tolerance in a channel.
@@ -321,7 +322,7 @@ int differing(const Pixels& a, const Pixels& b, int tolerance) {
 }
 
 TEST_F(CardFaceTest, TheCacheEvictsTheLeastRecentlyDrawnAndRedrawsAnEvictedFaceTheSame) {
-    FaceCache& faces = backend().card_textures;
+    FaceCache& faces = card_faces().cache;
     faces.clear();
     const std::uint64_t budget = faces.budget();
     faces.set_budget(2 * kFaceBytes);  // two faces drawn at scale 1
@@ -377,7 +378,7 @@ TEST_F(CardFaceTest, AFaceNotComposedYetIsDrawnWithTheSamePixels) {
         {"faded", Rarity::Rare, true, true, 1.0f, 2, 4},
         {"half size", Rarity::Legendary, true, false, 0.5f, 24, 2000},
     };
-    FaceCache& faces = backend().card_textures;
+    FaceCache& faces = card_faces().cache;
     for (const Case& c : cases) {
         faces.clear();
         RenderCard drawn = card("fire_imp", c.rarity);

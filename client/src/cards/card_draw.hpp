@@ -1,18 +1,19 @@
 // card_draw: drawing a card on screen: its cached face scaled, turned and shaded, an
 // optional shadow, and its attack and debuff drawn live on top; and the face-down back.
-// Faces come from the backend's face cache (toolkit/face_cache), within its per-frame
+// Faces come from the client's face cache (cards/card_faces), within its per-frame
 // composition time.
 //
 // Shaders: "select" while hovered, then "fade" while faded, then the card's own shader; a
 // later one replaces an earlier, so the card's own wins over "fade" and "fade" over "select".
-// Depends on: raylib, rlgl (the shadow's matrix), toolkit/card_face, toolkit/rl_backend.
+// Depends on: raylib, rlgl (the shadow's matrix), cards/card_face, cards/card_faces,
+//             toolkit/rl_backend.
 #pragma once
 
 #include <string>  // number texts and typeface keys
 
-#include "toolkit/point.hpp"        // centres
-#include "toolkit/rect.hpp"         // number boxes
-#include "toolkit/render_card.hpp"  // the card drawn
+#include "cards/render_card.hpp"  // the card drawn
+#include "toolkit/point.hpp"      // centres
+#include "toolkit/rect.hpp"       // number boxes
 
 namespace quillfen {
 

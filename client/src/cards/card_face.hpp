@@ -1,5 +1,5 @@
 // card_face: a card's face (frame, name, art, effect text, kind icons) composed into a
-// 256 by 392 texture and cached in the backend's face cache under the card-face key
+// 256 by 392 texture and cached in the client's face cache (card_faces) under the key
 // "_card_<tex_name>_<rarity>". The key holds nothing else, so cards with the same art and
 // rarity share one face whatever their kinds, effect or show_kinds. The same drawing also
 // puts a face straight on screen at a card's pose, for a frame whose composition time is
@@ -14,15 +14,17 @@
 // the face is drawn and the innermost clip is applied again after. It switches the drawing
 // target, so it runs while drawing to the screen, never inside another texture mode.
 // Depends on: raylib, rlgl (the face framebuffer, the pose's matrix),
-//             toolkit/rl_backend (caches, text, textures), toolkit/render_card.
+//             toolkit/rl_backend (text, textures), cards/card_faces (the face store),
+//             cards/render_card.
 #pragma once
 
 #include <string>  // the key
 
 #include <raylib.h>  // Color
 
-#include "toolkit/face_cache.hpp"   // cached faces
-#include "toolkit/render_card.hpp"  // the card composed
+#include "cards/card_size.hpp"    // the face's size
+#include "cards/face_cache.hpp"   // cached faces
+#include "cards/render_card.hpp"  // the card composed
 
 namespace quillfen {
 
@@ -31,9 +33,6 @@ struct RlBackend;
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
-
-inline constexpr int kCardFaceWidth = 256;
-inline constexpr int kCardFaceHeight = 392;
 
 // The four corner colours of the face's background gradient.
 struct FaceGradient {
@@ -66,7 +65,7 @@ bool face_needs_mipmaps(const RenderCard& card);
 // Composes the card's face, with its mipmap chain when mipmaps is set, and stores it under
 // its key as the most recently drawn (an existing entry is unloaded and replaced; the
 // cache may evict others). Only a colour texture per face is made; every composition
-// draws through the one backend.face_framebuffer. A missing "border" or "kind_" texture
+// draws through the one card_faces().framebuffer. A missing "border" or "kind_" texture
 // is fatal; a missing art draws a plain panel.
 const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bool mipmaps);
 

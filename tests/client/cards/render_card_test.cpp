@@ -1,10 +1,10 @@
 // Drawn-card records: pending moves, new motions after the current one, finish actions,
 // and the derived names of craft items.
-#include "toolkit/render_card.hpp"
+#include "cards/render_card.hpp"
 
 #include <gtest/gtest.h>
 
-#include "toolkit/render_craft_item.hpp"
+#include "cards/render_craft_item.hpp"
 
 namespace quillfen {
 namespace {

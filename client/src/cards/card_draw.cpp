@@ -1,4 +1,4 @@
-#include "toolkit/card_draw.hpp"
+#include "cards/card_draw.hpp"
 
 #include <algorithm>  // min
 #include <chrono>     // composition time
@@ -8,8 +8,10 @@
 #include <raylib.h>  // drawing
 #include <rlgl.h>    // the shadow's matrix
 
-#include "toolkit/card_face.hpp"   // the cached face
+#include "cards/card_face.hpp"     // the cached face
+#include "cards/card_faces.hpp"    // the face store
 #include "toolkit/color.hpp"       // ink
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // textures, shaders and text
 #include "toolkit/saturate.hpp"    // typeface sizes
 
@@ -18,7 +20,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr Color kShadowColor{0, 0, 0, 96};
 constexpr float kShadowOffset = 10.0f;
 constexpr float kBonusBox = 65.0f;
 constexpr float kBonusShift = 10.0f;
@@ -61,10 +62,11 @@ void draw_face(RlBackend& backend, const RenderCard& card, Rect dest) {
     static std::string key;
     write_card_face_key(card, key);
     const bool mipmaps = face_needs_mipmaps(card);
-    const CardFace* face = backend.card_textures.use(key);
+    FaceCache& faces = card_faces().cache;
+    const CardFace* face = faces.use(key);
     if (face == nullptr || (mipmaps && !face->mipmapped)) {
         const bool through_shader = card.shader.has_value() || (card.hovered && !card.faded);
-        if (!through_shader && !backend.card_textures.may_compose()) {
+        if (!through_shader && !faces.may_compose()) {
             // "fade" darkens the face alone and ignores the backend's shade.
             draw_card_face_directly(backend, card, card.faded ? kFadeFactor : backend.shade);
             return;
@@ -72,7 +74,7 @@ void draw_face(RlBackend& backend, const RenderCard& card, Rect dest) {
         const auto start = std::chrono::steady_clock::now();
         face =
             face == nullptr ? &compose_card_face(backend, card, mipmaps) : &add_face_mipmaps(backend, card);
-        backend.card_textures.spend(std::chrono::steady_clock::now() - start);
+        faces.spend(std::chrono::steady_clock::now() - start);
     }
 
     if (card.hovered) {
@@ -124,7 +126,8 @@ void render_card(RlBackend& backend, const RenderCard& card) {
         rlPushMatrix();
         rlTranslatef(card.pos.x + kShadowOffset, card.pos.y + kShadowOffset, 0.0f);
         rlRotatef(card.rotation, 0.0f, 0.0f, 1.0f);
-        DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5, kShadowColor);
+        DrawRectangleRounded(Rectangle{-w / 2.0f, -h / 2.0f, w, h}, 16.0f / std::min(w, h), 5,
+                             palette::kSoftShadow);
         rlPopMatrix();
     }
     // A face that would not be drawn is neither composed nor looked up.

@@ -1,4 +1,4 @@
-#include "toolkit/render_craft_item.hpp"
+#include "cards/render_craft_item.hpp"
 
 #include <utility>  // move
 

@@ -1,4 +1,4 @@
-#include "toolkit/render_card.hpp"
+#include "cards/render_card.hpp"
 
 #include <utility>  // move
 #include <variant>  // the current animation's variant

@@ -1,4 +1,4 @@
-#include "toolkit/card_face.hpp"
+#include "cards/card_face.hpp"
 
 #include <algorithm>  // min
 #include <cctype>     // tolower
@@ -9,19 +9,20 @@
 
 #include <rlgl.h>  // the scissor test, batch flushes, the face framebuffer, the pose matrix
 
-#include "lib/log.hpp"             // a missing art
-#include "toolkit/clip_stack.hpp"  // re-applying the innermost clip
-#include "toolkit/color.hpp"       // frame colours
-#include "toolkit/rl_backend.hpp"  // caches, text and textures
+#include "cards/card_faces.hpp"     // the face store
+#include "cards/rarity_colors.hpp"  // frame colours
+#include "lib/log.hpp"              // a missing art
+#include "toolkit/clip_stack.hpp"   // re-applying the innermost clip
+#include "toolkit/color.hpp"        // colour texts, ink
+#include "toolkit/palette.hpp"      // colours by role
+#include "toolkit/rl_backend.hpp"   // caches, text and textures
 
 namespace quillfen {
 
 namespace {
 
 // Drawn where a card's art is missing.
-constexpr Color kArtPlaceholder{120, 112, 100, 255};
 constexpr std::string_view kArtTarget = "client::render_card";
-constexpr Color kKindIconBack{255, 255, 255, 255};
 constexpr Rectangle kFrame{8.0f, 8.0f, 240.0f, 376.0f};
 constexpr float kFrameRoundness = 0.0666667f;
 constexpr float kFrameThickness = 8.0f;
@@ -106,7 +107,8 @@ void draw_art(RlBackend& backend, const std::string& name, Rect dest) {
     static std::set<std::string> reported;  // main thread only
     if (reported.insert(name).second)
         log::warn(kArtTarget, "Card art \"{}\" not found: drawn as a plain panel", name);
-    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height}, backend.shaded(kArtPlaceholder));
+    DrawRectangleRec(Rectangle{dest.x, dest.y, dest.width, dest.height},
+                     backend.shaded(palette::kPlaceholder));
 }
 
 void draw_effect(RlBackend& backend, const Card& card) {
@@ -123,7 +125,7 @@ void draw_kinds(RlBackend& backend, const Card& card) {
     float y = kind_column_top(card.kinds.size());
     for (const CardKind kind : card.kinds) {
         const Rectangle box{8.0f, y, kKindSize, kKindSize};
-        DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(kKindIconBack));
+        DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(palette::kWhite));
         DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, backend.shaded(kInk));
         draw_texture_at(backend, "kind_" + lower(display(kind)), Rect{8.0f, y, kKindSize, kKindSize});
         y += kKindPitch;
@@ -182,14 +184,13 @@ void write_card_face_key(const RenderCard& card, std::string& out) {
 }
 
 FaceGradient face_gradient(const Card& card) {
-    const Color base =
-        card.kinds.contains(CardKind::Hero) ? Color{178, 207, 211, 255} : Color{241, 234, 214, 255};
+    const Color base = card.kinds.contains(CardKind::Hero) ? palette::kFaceHero : palette::kFace;
     return FaceGradient{shade(base, darker, 0.9f), shade(base, darker, 0.85f), shade(base, lighter, 0.1f),
                         shade(base, lighter, 0.15f)};
 }
 
 float kind_column_top(std::size_t n) {
-    return 196.0f - (kKindPitch * static_cast<float>(n) - 1.0f) / 2.0f;
+    return kCardHeight / 2.0f - (kKindPitch * static_cast<float>(n) - 1.0f) / 2.0f;
 }
 
 bool face_needs_mipmaps(const RenderCard& card) {
@@ -197,15 +198,16 @@ bool face_needs_mipmaps(const RenderCard& card) {
 }
 
 const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bool mipmaps) {
+    CardFaces& faces = card_faces();
     CardFace face{new_face_texture(), false};
     {
         FaceScope scope{backend, true, 1.0f};
-        if (backend.face_framebuffer == 0)
-            backend.face_framebuffer = rlLoadFramebuffer();
-        rlFramebufferAttach(backend.face_framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
+        if (faces.framebuffer == 0)
+            faces.framebuffer = rlLoadFramebuffer();
+        rlFramebufferAttach(faces.framebuffer, face.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0,
                             RL_ATTACHMENT_TEXTURE2D, 0);
-        BeginTextureMode(RenderTexture2D{backend.face_framebuffer, face.texture, Texture2D{}});
-        ClearBackground(Color{0, 0, 0, 0});
+        BeginTextureMode(RenderTexture2D{faces.framebuffer, face.texture, Texture2D{}});
+        ClearBackground(palette::kTransparent);
         // Colours blend as on screen; coverage adds up ("over"), so a glyph's edge on the
         // opaque face stays opaque and the face shows on screen what drawing it there would.
         rlSetBlendFactorsSeparate(RL_SRC_ALPHA, RL_ONE_MINUS_SRC_ALPHA, RL_ONE, RL_ONE_MINUS_SRC_ALPHA,
@@ -216,8 +218,7 @@ const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bo
         EndTextureMode();
         // The framebuffer holds no face between compositions: an evicted face's texture is
         // freed at once.
-        rlFramebufferAttach(backend.face_framebuffer, 0, RL_ATTACHMENT_COLOR_CHANNEL0,
-                            RL_ATTACHMENT_TEXTURE2D, 0);
+        rlFramebufferAttach(faces.framebuffer, 0, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
     }
     SetTextureWrap(face.texture, TEXTURE_WRAP_CLAMP);
     if (mipmaps) {
@@ -225,18 +226,18 @@ const CardFace& compose_card_face(RlBackend& backend, const RenderCard& card, bo
     } else {
         SetTextureFilter(face.texture, TEXTURE_FILTER_BILINEAR);
     }
-    return backend.card_textures.insert(card_face_key(card), face);
+    return faces.cache.insert(card_face_key(card), face);
 }
 
 const CardFace& add_face_mipmaps(RlBackend& backend, const RenderCard& card) {
     const std::string key = card_face_key(card);
-    const CardFace* cached = backend.card_textures.find(key);
+    const CardFace* cached = card_faces().cache.find(key);
     if (cached == nullptr)
         return compose_card_face(backend, card, true);
     CardFace face = *cached;
     if (!face.mipmapped)
         add_mipmaps(face);
-    return backend.card_textures.insert(key, face);
+    return card_faces().cache.insert(key, face);
 }
 
 void create_card_texture(RlBackend& backend, const RenderCard& card) {

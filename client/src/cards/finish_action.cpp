@@ -1,6 +1,6 @@
-#include "toolkit/finish_action.hpp"
+#include "cards/finish_action.hpp"
 
-#include "toolkit/render_card.hpp"  // the card the actions change
+#include "cards/render_card.hpp"  // the card the actions change
 
 namespace quillfen {
 
