@@ -72,7 +72,7 @@ Card bulk_card(std::size_t n) {
     card.name = "Bulk card " + std::to_string(n);
     card.tier = Tier{static_cast<std::int16_t>(1 + n % 3)};
     if (n % 3 == 0) {
-        card.effect = CardEffect{card_effect::DrawCardsFromDeck{1 + i % 3}};
+        card.effect = CardEffect{card_effect::DrawCardsFromDeck{static_cast<std::uint64_t>(1 + i % 3)}};
         card.trigger = EffectTrigger::OnPlay;
     }
     return card;
