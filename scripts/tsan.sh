@@ -8,10 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUILLFEN_TSAN_BUILD_DIR:-$root/build-tsan}"
-# Left out: ConnectionE2e.AClosedConnectionIsMadeAgainAboutFiveSecondsLater, whose instrumented
-# client is not seen reconnecting within the test's 15 s (no report; still to be understood).
-suites="Send.*:NetworkManager.*:Connector.*:Dispatch.*:MatchInbox*:StalledServerTest.*:ConnectionE2e.*"
-filter="${QUILLFEN_TSAN_FILTER:-$suites-ConnectionE2e.AClosedConnectionIsMadeAgainAboutFiveSecondsLater}"
+filter="${QUILLFEN_TSAN_FILTER:-Send.*:NetworkManager.*:Connector.*:Dispatch.*:MatchInbox*:StalledServerTest.*:ConnectionE2e.*}"
 
 launcher=()
 if command -v ccache >/dev/null; then
