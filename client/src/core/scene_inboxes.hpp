@@ -1,8 +1,8 @@
 // scene_inboxes: what the connection thread hands to the scenes, each inbox a service
 // registered by its own type at start-up. The dispatch (network) writes them and the
 // scenes read them, both through services->get<...Inbox>(), so neither names the other.
-// Lock order: an inbox field is a leaf, except that the dispatch holds
-// InventoryInbox::upgrade_card while it takes App's inventory (see core/app/app.hpp).
+// Lock order: see core/app/app.hpp; an inbox cell is taken after App's state and
+// inventory, never before them.
 // Depends on: lib/guarded (the cells), messages/packet (match packets), model/market_lot,
 //             model/market_error, toolkit/render_card (the card being upgraded).
 #pragma once
@@ -29,6 +29,10 @@ namespace quillfen {
 
 // Most packets the match queue holds while its scene is not draining it.
 inline constexpr std::size_t kMatchQueueLimit = 4096;
+// Most bytes (as the packets are encoded on the wire) the match queue holds: far above a
+// burst of a busy match (a 2,000-card mutation is about 100 KB), far below what a
+// misbehaving server could make it keep.
+inline constexpr std::size_t kMatchQueueBytes = std::size_t{32} << 20;
 
 // The kinds the match applies (found, started, round start and end, turns, passes, the
 // opponent's bid, mutations, result, chat); the match drops every other.
@@ -42,14 +46,22 @@ inline constexpr bool kAppliedByMatch =
 
 // The match scene's packets.
 struct MatchInbox {
-    // Match packets from the connection, oldest first; the main thread drains it each frame.
+    // Match packets from the connection, oldest first; the main thread drains it each frame
+    // (taking every packet it holds).
     Guarded<std::deque<Packet>> queue;
 
     // True for the kinds of kAppliedByMatch.
     static bool applies(const Packet& packet);
-    // Appends a packet the match applies, dropping the oldest with a record when the queue
-    // is full; a packet it would drop anyway is dropped at once.
+    // Appends a packet the match applies, dropping the oldest with a record while the queue
+    // holds more than kMatchQueueLimit packets or kMatchQueueBytes bytes; a packet it would
+    // drop anyway, or one larger than the whole bound, is dropped at once. GameFound starts
+    // a match: what an earlier match left waiting is dropped first.
     void push(Packet packet);
+
+  private:
+    // The wire bytes pushed since the queue was last found empty (changed only while
+    // `queue` is held): at least what waits, as the scene drains the queue whole.
+    std::size_t bytes_ = 0;
 };
 
 // The market's offers and its last failure.

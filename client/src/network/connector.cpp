@@ -63,26 +63,12 @@ std::optional<std::jthread> start_heartbeat(std::shared_ptr<NetworkManager> netw
     }
 }
 
-// Shuts the connection down when it goes out of scope, so that a heartbeat blocked in a
-// send returns before it is joined.
+// Shuts the connection down when it goes out of scope, so that a write in progress
+// returns before the writer is joined.
 struct ShutDownOnExit {
     int fd;
     ~ShutDownOnExit() { net::shut_down_socket(fd); }
 };
-
-// Stores the new connection in the cell and writes the two introduction packets while
-// the cell stays locked, so no other sender's frame can come first.
-void introduce(NetworkManager& network, int fd, std::uint32_t crc, const StartupIdentity& identity) {
-    auto cell = network.socket->lock();
-    if (*cell != kNoSocket)
-        net::close_socket(*cell);
-    *cell = fd;
-    NetworkManager::send_locked(*cell,
-                                packet::InitRequest{InitRequestMessage{std::string{kClientVersion}, crc}});
-    if (*cell != kNoSocket)
-        NetworkManager::send_locked(
-            *cell, packet::HandshakeRequest{HandshakeMessage{identity.pid, identity.key, {}}});
-}
 
 // One connected session: introduction, heartbeat, the read loop, and the clean-up. A stop
 // request shuts the connection down, which ends the read loop and any blocked send.
@@ -91,6 +77,7 @@ void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, 
                       const std::stop_token& stop, const net::PacketHandler& on_packet) {
     log::info(kTarget, "Connected: {}", address.text());
     network->connected.store(true, std::memory_order_relaxed);
+    int for_sending = kNoSocket;
     {
         const std::stop_callback on_stop{stop, [fd] { net::shut_down_socket(fd); }};
         run_guarded("Connection", [&] {
@@ -99,12 +86,15 @@ void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, 
                 log::warn(kTarget, "Unable to set the send time-out: {}", net::errno_text(errno));
             const std::uint32_t crc = read_assets_crc(app.files.assets);
             log::debug(kTarget, "Assets crc {}", crc);
-            const int for_sending = net::duplicate_socket(fd);
+            for_sending = net::duplicate_socket(fd);
             if (for_sending < 0) {
                 log::error(kTarget, "Unable to duplicate the connection: {}", net::errno_text(errno));
                 return;
             }
-            introduce(*network, for_sending, crc, identity);
+            // The introduction goes ahead of every other frame of the connection.
+            network->attach(for_sending,
+                            {packet::InitRequest{InitRequestMessage{std::string{kClientVersion}, crc}},
+                             packet::HandshakeRequest{HandshakeMessage{identity.pid, identity.key, {}}}});
             const std::optional<std::jthread> heartbeat = start_heartbeat(network, timing.heartbeat);
             const ShutDownOnExit ending{fd};
             net::run_read_loop(fd, on_packet);
@@ -113,11 +103,8 @@ void serve_connection(const std::shared_ptr<NetworkManager>& network, App& app, 
 
     log::warn(kTarget, "Force disconnected");
     network->connected.store(false, std::memory_order_relaxed);
-    {
-        auto cell = network->socket->lock();
-        net::close_socket(*cell);
-        *cell = kNoSocket;
-    }
+    network->detach();
+    net::close_socket(for_sending);
     net::close_socket(fd);
     // What the server sends at every login must arrive again before the menus return.
     app.alter_state([](GlobalState& s) {

@@ -2,8 +2,9 @@
 //
 // The connector connects (a time limit per attempt), introduces the client with
 // InitRequest ("0.4.3", the cached assets checksum) and HandshakeRequest (the start-up
-// identity, also on every reconnection), starts the connection's heartbeat thread (a Ping
-// at once and every interval; it ends, and is joined, with its connection), then runs the
+// identity, also on every reconnection) as the first frames of the connection's writer
+// (NetworkManager::attach), starts the connection's heartbeat thread (a Ping queued at
+// once and every interval; it ends, and is joined, with its connection), then runs the
 // read loop and dispatches every packet on its own thread. After a failed attempt or a
 // lost connection it decides: with more than 14 attempts made in the process (successful
 // ones included) or reconnect cleared it ends ("Will not try to reconnect any more");
@@ -12,10 +13,10 @@
 // Nothing escapes these threads: an exception in a connection's work is the error record
 // "Connection failed: {}" (or "Heartbeat failed: {}"), the connection ends and the policy
 // above applies. A stop request ends every wait, shuts a live connection down (which ends
-// the read loop and any blocked send) and ends the thread ("Connection stopped").
+// the read loop and any write in progress) and ends the thread ("Connection stopped").
 //
-// The introduction packets are the first bytes of every connection: the socket cell stays
-// locked from storing the new connection until both are written. A lost connection clears
+// The introduction packets are the first bytes of every connection: attach queues them
+// before it accepts any other send. A lost connection detaches the writer, clears
 // `connected` and removes the loading stages that the server must send again (connected,
 // init response, server settings). Records carry the target "client::network".
 // Depends on: network/network_manager, network/read_loop, network/socket_io, core/app/app

@@ -1,6 +1,7 @@
 // dispatch: NetworkManager::on_server_message, what every packet from the server does.
 // One visitor, one case per packet kind handled in place; the match packets (a listed set)
-// are moved onto the match's inbox, and any other kind is logged and dropped. What belongs
+// are moved onto the match's inbox while a match is on (GameFound starts one), and any
+// other kind is logged and dropped. What belongs
 // to a scene goes to its inbox (core/scene_inboxes), found by type. Runs on the connector
 // thread only, one packet at a time; lock order as in core/app/app.hpp (state before
 // inventory and events; the inventory inbox's upgrade card before App's inventory). Data
@@ -97,6 +98,12 @@ struct Dispatcher {
         if (p.message.assets) {
             log::debug(kAppTarget, "Server assets crc {}", p.message.assets_crc);
             save_assets_cache(*p.message.assets, p.message.assets_crc, app.files.assets);
+        } else if (read_assets_crc(app.files.assets) == 0) {
+            // Nothing to load: ask again on a new connection, with checksum 0.
+            log::error(kTarget, "InitResponse without assets, and no assets cache here: reconnecting");
+            invalidate_assets_cache(app.files.assets);
+            network.drop_connection();
+            return;
         }
         app.alter_state([](GlobalState& s) {
             s.loaded_stages.insert(kStageInitResponse);
@@ -235,38 +242,53 @@ struct Dispatcher {
         market->error.assign(p.error);
     }
 
+    // An upgrade answer counts only while its window is open: a late one changes nothing.
+    // The card is changed under the inbox's lock alone; the deck after it is let go (lock
+    // order in core/app/app.hpp).
     void operator()(const packet::ResponseUpgradeCardSuccess& p) const {
         auto scene = network.services->get<InventoryInbox>();
-        push_sound(app, 1.5f, "gui_levelup");
+        bool upgraded = false;
         {
             auto held = scene->upgrade_card.lock();
-            if (held->has_value() && (*held)->card.id == p.card && (*held)->card.rarity == p.from) {
-                RenderCard& card = **held;
+            if (!held->has_value()) {
+                log::debug(kTarget, "ResponseUpgradeCardSuccess after its window closed: dropped");
+                return;
+            }
+            RenderCard& card = **held;
+            upgraded = card.card.id == p.card && card.card.rarity == p.from;
+            if (upgraded) {
                 card.card.rarity = p.to;
                 card.animation = Animation::default_bubble();
-                auto view = app.inventory.lock();
-                if (view->has_value()) {
-                    auto& deck = (*view)->deck;
-                    for (auto& [id, entry] : deck.map) {
-                        if (entry.card.id == card.card.id && entry.card.rarity == p.from) {
-                            entry.card.rarity = p.to;
-                            break;
-                        }
-                    }
-                    deck.rebuild();
-                }
-            } else if (held->has_value()) {
+            } else {
                 log::warn(kTarget,
                           "ResponseUpgradeCardSuccess for \"{}\" is not about the card being upgraded",
                           p.card);
             }
         }
+        push_sound(app, 1.5f, "gui_levelup");
         scene->upgrade_amount.assign(0);
         scene->upgrade_chance.assign(0.0f);
+        if (!upgraded)
+            return;
+        auto view = app.inventory.lock();
+        if (!view->has_value())
+            return;
+        auto& deck = (*view)->deck;
+        for (auto& [id, entry] : deck.map) {
+            if (entry.card.id == p.card && entry.card.rarity == p.from) {
+                entry.card.rarity = p.to;
+                break;
+            }
+        }
+        deck.rebuild();
     }
 
     void operator()(const packet::ResponseUpgradeCardFail&) const {
         auto scene = network.services->get<InventoryInbox>();
+        if (!scene->upgrade_card.lock()->has_value()) {
+            log::debug(kTarget, "ResponseUpgradeCardFail after its window closed: dropped");
+            return;
+        }
         push_sound(app, 0.3f, "gui_fail");
         scene->upgrade_amount.assign(0);
         scene->upgrade_chance.assign(0.0f);
@@ -274,6 +296,10 @@ struct Dispatcher {
 
     void operator()(const packet::ResponseUpgradeCardChance& p) const {
         auto scene = network.services->get<InventoryInbox>();
+        if (!scene->upgrade_card.lock()->has_value()) {
+            log::debug(kTarget, "ResponseUpgradeCardChance after its window closed: dropped");
+            return;
+        }
         scene->upgrade_chance.assign(p.chance);
     }
 
@@ -282,11 +308,20 @@ struct Dispatcher {
     template <typename P>
     void operator()(const P&) const {
         if constexpr (kAppliedByMatch<P>) {
+            if constexpr (!std::is_same_v<P, packet::GameFound>) {
+                // Nothing waits for a match that is not on: the next GameFound starts afresh.
+                if (!is_state<app_state::Pvp>(app.state.lock()->app_state)) {
+                    log::warn(kTarget, "{} for no current match: dropped", P::wire_name);
+                    return;
+                }
+            }
             auto match = network.services->get<MatchInbox>();
+            // GameFound waits in the inbox before the state says Pvp, so the match's first
+            // update after the switch starts the new match. The whole packet moves on; nothing
+            // here reads it afterwards.
+            match->push(std::move(packet));
             if constexpr (std::is_same_v<P, packet::GameFound>)
                 app.set_app_state(app_state::Pvp{});
-            // The whole packet moves on; nothing here reads it afterwards.
-            match->push(std::move(packet));
         } else if constexpr (kAnsweredWithoutEffect<P>) {
             log::debug(kTarget, "{} needs nothing: dropped", P::wire_name);
         } else {

@@ -1,35 +1,39 @@
 // network_manager: NetworkManager, the service that owns the client's one connection to
-// the game server: listen() starts the connector thread (connector.hpp), send() writes
-// one packet synchronously, on_server_message() applies one received packet (dispatch.cpp).
-// It is the client's Outbox and LinkStatus: start-up registers it under both types, and
-// every layer above sends and reads the connection's state through them.
+// the game server: listen() starts the connector thread (connector.hpp), send() queues one
+// packet for the connection's writer thread, on_server_message() applies one received
+// packet (dispatch.cpp). It is the client's Outbox and LinkStatus: start-up registers it
+// under both types, and every layer above sends and reads the connection's state through
+// them.
 //
-// `socket` is the cell that send() writes to: a descriptor under its own lock, -1 while
-// there is no connection. The connector fills it with its own duplicate of each new
-// connection and closes and empties it when the connection ends. send() holds the cell's
-// lock while it frames and writes one packet, so frames of concurrent senders never
-// interleave; it takes no other lock. Callers may hold App's state or inventory lock
-// (lock order: see core/app/app.hpp; the socket is always innermost). Without a connection a
-// packet is dropped silently. Every frame is written whole or not at all: a write that
-// fails or passes the send time-out is logged and ends the connection (the read loop then
-// sees it closed and the connector's reconnect policy applies).
+// Sending never waits on the network. send() encodes the packet into its own frame on the
+// caller's thread and queues it (net::SendQueue, bounded in bytes); it fails at once
+// without a connection and, with a record, when the queue is full. While a connection is
+// attached its writer thread writes the frames out in order, whole, with no lock held; a
+// write that fails or passes the send time-out is logged and shuts the connection down
+// (the read loop then sees it closed and the connector's reconnect policy applies), and
+// every send fails until the next connection is attached. The queue's lock is the
+// innermost of the lock order in core/app/app.hpp, so a caller may hold any of App's locks
+// while it sends.
 // Depends on: core/outbox, core/link_status (what it implements), messages/packet,
 //             protocol/bincode (framing), services/service_container,
-//             core/files/server_address, lib/guarded (the cell), lib/log, network/socket_io.
+//             core/files/server_address, lib/log, network/socket_io, network/send_queue.
 #pragma once
 
 #include <atomic>       // flags and counters read by several threads
 #include <chrono>       // the send time-out
+#include <cstddef>      // the queue's bound
 #include <cstdint>      // ping and attempts
 #include <memory>       // shared handles
+#include <mutex>        // the writer's lock
 #include <string_view>  // the service path
-#include <thread>       // the connector thread
+#include <thread>       // the connector and writer threads
+#include <vector>       // a connection's first packets
 
 #include "core/files/server_address.hpp"
 #include "core/link_status.hpp"
 #include "core/outbox.hpp"
-#include "lib/guarded.hpp"
 #include "messages/packet.hpp"
+#include "network/send_queue.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {
@@ -40,13 +44,12 @@ namespace quillfen {
 
 // A descriptor that means "not connected".
 inline constexpr int kNoSocket = -1;
+// The most bytes of frames that wait for the writer at once.
+inline constexpr std::size_t kSendQueueBytes = std::size_t{1} << 20;
 // Target of the connection's records.
 inline constexpr std::string_view kNetworkTarget = "client::network";
 // How long one write may stay blocked before the connection is given up.
 inline constexpr std::chrono::milliseconds kSendTimeout{10000};
-
-// The socket cell: a connected stream socket's descriptor, or kNoSocket.
-using SocketCell = Guarded<int>;
 
 class NetworkManager final : public Outbox, public LinkStatus {
   public:
@@ -54,14 +57,18 @@ class NetworkManager final : public Outbox, public LinkStatus {
 
     // Not connected, no attempts made, reconnecting allowed.
     explicit NetworkManager(std::shared_ptr<ServiceContainer> services);
+    // Detaches the connection (joins the writer).
+    ~NetworkManager() override;
+    NetworkManager(const NetworkManager&) = delete;
+    NetworkManager& operator=(const NetworkManager&) = delete;
 
     // Logs "Connecting {address}", takes the start-up identity (cfg, then the "pid" and
     // "key" arguments) and starts the connector thread (stop() ends it); returns at once.
     void listen(const SocketAddress& address);
 
-    // Frames the packet alone and writes it whole to the connection (true); drops it
-    // without a connection (false); a failed write gives "Error sending message: <error>",
-    // ends the connection and returns false.
+    // Encodes the packet into its own frame and queues it for the writer (true); false
+    // at once without a connection, and with the record "Send queue full ..." when the
+    // queue holds too much already.
     bool send(const Packet& packet) override;
 
     // Start-up step: listen() with App's server_ip and port 63444.
@@ -75,13 +82,27 @@ class NetworkManager final : public Outbox, public LinkStatus {
     // packet's contents are moved where they are kept, not copied.
     void on_server_message(Packet packet);
 
-    // Writes one packet's frame to the descriptor whose cell the caller holds locked;
-    // on failure logs, shuts the connection down, closes it, empties the cell and returns false.
-    static bool send_locked(int& fd, const Packet& packet);
+    // Makes fd (a connected stream socket, still owned by the caller) the connection that
+    // sends go to: the queue starts over with the first packets ahead of any other, and a
+    // writer thread writes it out. A connection attached before is detached first.
+    void attach(int fd, const std::vector<Packet>& first = {});
+
+    // Refuses sends from now on, drops what waits and joins the writer (whose write in
+    // progress ends with the send time-out, or at once once the socket is shut down).
+    void detach();
+
+    // True while a connection is attached and its writer has not failed.
+    bool attached() const;
+
+    // Waits until every queued frame has been written (or the connection ended); false
+    // when the limit passed first.
+    bool flush(std::chrono::milliseconds limit = std::chrono::milliseconds{5000});
+
+    // Shuts the attached connection down, so that the read loop ends and the connector
+    // reconnects; nothing without one.
+    void drop_connection();
 
     std::shared_ptr<ServiceContainer> services;
-    // The connection send() writes to (shared with the connector thread).
-    std::shared_ptr<SocketCell> socket;
     // Connection attempts made by this process, successful ones included.
     std::atomic<std::int32_t> attempts{0};
     // The connector tries again only while this is set.
@@ -92,6 +113,13 @@ class NetworkManager final : public Outbox, public LinkStatus {
   private:
     // The connector thread started by listen().
     std::jthread connector_;
+    // The frames waiting for the writer.
+    net::SendQueue queue_{kSendQueueBytes};
+    // attach, detach and drop_connection, one at a time.
+    std::mutex writer_lock_;
+    // The attached connection's descriptor (kNoSocket without one) and its writer thread.
+    int writer_fd_ = kNoSocket;
+    std::jthread writer_;
 };
 
 }  // namespace quillfen

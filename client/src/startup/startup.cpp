@@ -126,6 +126,9 @@ std::shared_ptr<App> start_client(int argc, char** argv) {
 void stop_client(App& app) {
     app.save_window_size();
     app.services->get<NetworkManager>()->stop();
+    // The typefaces still being built are not needed any more: stop the workers and join
+    // them before the process releases what they read.
+    rl().font_build.reset();
 }
 
 }  // namespace quillfen

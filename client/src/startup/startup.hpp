@@ -67,8 +67,9 @@ void install_client_backend(const LocalConfig& config);
 std::shared_ptr<App> start_client(int argc, char** argv);
 
 // The way out after the frame loop, in order: a window size still settling goes to "cfg",
-// then the connection's threads are stopped and joined, so that nothing sends or logs
-// while the process runs its exit.
+// then the connection's threads are stopped and joined, then the typeface build's workers
+// (a quit during start-up leaves some typefaces unbuilt), so that nothing sends, logs or
+// reads freed memory while the process runs its exit.
 void stop_client(App& app);
 
 }  // namespace quillfen

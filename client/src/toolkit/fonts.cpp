@@ -201,7 +201,7 @@ const Font& install_built_font(RlBackend& backend, BuiltFont&& built) {
 
 }  // namespace
 
-FontBuild::FontBuild() : started_(std::chrono::steady_clock::now()) {
+FontBuild::FontBuild() : started_(std::chrono::steady_clock::now()), codepoints_(font_codepoints()) {
     for (const auto& face : builtin_faces()) {
         for (int size = kFontSizeMin; size <= kFontSizeMax; size += kFontSizeStep) {
             jobs_.push_back(Job{font_key(face.name, size), face.bytes, size});
@@ -216,7 +216,6 @@ void FontBuild::start_workers() {
         return;
     }
     workers_started_ = true;
-    font_codepoints();  // built once, before the workers share it
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t worker_count = std::min<std::size_t>(hardware > 1 ? hardware - 1 : 0, jobs_.size());
     try {
@@ -248,7 +247,7 @@ void FontBuild::work(const std::stop_token& stop) {
         job.state = JobState::Running;
         const std::size_t index = next_;
         guard.unlock();
-        FontRaster raster = rasterize_font(job.ttf, job.size, font_codepoints());
+        FontRaster raster = rasterize_font(job.ttf, job.size, codepoints_);
         guard.lock();
         job.raster = std::move(raster);
         job.state = JobState::Finished;
@@ -278,7 +277,7 @@ std::optional<BuiltFont> FontBuild::take(std::string_view key) {
         case JobState::Pending: {
             job.state = JobState::Running;
             guard.unlock();
-            FontRaster raster = rasterize_font(job.ttf, job.size, font_codepoints());
+            FontRaster raster = rasterize_font(job.ttf, job.size, codepoints_);
             guard.lock();
             job.raster = std::move(raster);
             return take_job(index);

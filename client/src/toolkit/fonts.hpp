@@ -114,6 +114,9 @@ class FontBuild {
     BuiltFont take_job(std::size_t index);
 
     std::chrono::steady_clock::time_point started_;
+    // The build's own copy of font_codepoints(): it lives until the workers are joined,
+    // whatever the order in which the process releases its statics.
+    const std::vector<int> codepoints_;
     mutable std::mutex lock_;
     std::condition_variable finished_cv_;
     // Jobs in the order the workers take them: largest typefaces first.

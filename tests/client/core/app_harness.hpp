@@ -1,6 +1,7 @@
 // app_harness: a registry with the connection service, the seven scenes and an App built
-// (not started), the connection being one end of a socket pair whose other end the test
-// reads; and helpers that give the App a catalogue, a profile and an inventory.
+// (not started), the connection being one end of a socket pair attached to the connection
+// service, whose other end the test reads; and helpers that give the App a catalogue, a profile and an
+// inventory.
 #pragma once
 
 #include <cstdint>  // counts
@@ -65,7 +66,7 @@ struct AppHarness {
     std::vector<Packet> sent() { return pair.received(); }
 
     // The connection is gone: every send from now on is refused.
-    void go_offline() { network->socket->assign(kNoSocket); }
+    void go_offline() { network->detach(); }
 
     std::shared_ptr<ServiceContainer> services;
     std::shared_ptr<App> app;

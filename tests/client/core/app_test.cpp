@@ -80,7 +80,7 @@ TEST(AppAlterState, OtherEditsInAStateSendNothing) {
 
 TEST(AppAlterState, WithoutConnectionTheStateStandsAndNothingIsQueued) {
     AppHarness h;
-    h.network->socket->assign(kNoSocket);
+    h.go_offline();
     EXPECT_EQ(h.app->set_app_state(SearchGame{}).app_state, AppState{SearchGame{}});
     h.pair.attach(*h.network);
     h.app->set_app_state(SearchRandomGame{});
@@ -129,6 +129,17 @@ TEST(AppAlterState, FailedDeckCheckBeforeASearchSendsNothing) {
     force_state(*h.app, SearchGame{});
     EXPECT_EQ(h.app->set_app_state(PvpSelect{}).app_state, AppState{MainMenu{}});
     EXPECT_EQ(h.sent(), std::vector<Packet>{});
+}
+
+// A warning set while the one drawn was being closed is not lost: it is drawn next.
+TEST(AppWarning, ClosingTheShownWarningKeepsANewerOne) {
+    AppHarness h;
+    h.app->alter_state([](GlobalState& s) { s.error = "first"; });
+    h.app->alter_state([](GlobalState& s) { s.error = "second"; });
+    h.app->dismiss_warning("first");
+    EXPECT_EQ(h.app->get_state().error, "second");
+    h.app->dismiss_warning("second");
+    EXPECT_FALSE(h.app->get_state().error.has_value());
 }
 
 TEST(AppScenes, TheSceneListHoldsTheSevenScenesInOrder) {

@@ -16,6 +16,7 @@
 #include "core/overlays/cursor.hpp"
 #include "core/overlays/leaderboard_window.hpp"
 #include "core/overlays/scene_windows.hpp"
+#include "core/scene_inboxes.hpp"
 #include "network/client_services.hpp"
 #include "toolkit/gui_fixture.hpp"
 #include "toolkit/window_fixture.hpp"
@@ -92,6 +93,28 @@ TEST_F(SceneWindowsTest, ChangeOfSceneClosesTheScenesWindowsAndKeepsAppsOwn) {
     EXPECT_EQ(rl.gui_layer, 2u);
     rl.windows.clear();
     rl.gui_layer = 0;
+}
+
+// A server-driven change of state while the upgrade window is open: the window's card
+// goes with its scene, so a late answer or the next visit finds it closed.
+TEST_F(SceneWindowsTest, LeavingTheInventoryClosesItsUpgradeWindow) {
+    testing::ClientServices s;
+    s.network->connected = true;
+    s.app->alter_state([](GlobalState& g) {
+        g.app_state = app_state::Inventory{};
+        g.loaded_stages = {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings};
+    });
+    s.app->update(0.0f);
+    auto inbox = s.services->get<InventoryInbox>();
+    inbox->upgrade_card.assign(RenderCard{Id{"u"}, Card{}});
+    inbox->upgrade_amount.assign(40);
+    s.app->update(0.0f);
+    EXPECT_TRUE(inbox->upgrade_card.snapshot().has_value()) << "open while its scene is shown";
+
+    s.app->set_app_state(app_state::Pvp{});  // GameFound
+    s.app->update(0.0f);
+    EXPECT_FALSE(inbox->upgrade_card.snapshot().has_value());
+    EXPECT_EQ(inbox->upgrade_amount.snapshot(), 0);
 }
 
 using LeaderboardTest = test::GuiTest;

@@ -129,7 +129,7 @@ TEST_F(BidWindowTest, AClickOnTheButtonSendsThatBid) {
 
 TEST_F(BidWindowTest, ABidThatCouldNotBeSentLeavesTheButtons) {
     testing::AppHarness h;
-    h.network->socket->assign(kNoSocket);  // no connection
+    h.go_offline();
     EXPECT_FALSE(place_bid(*h.network, state, 50));
     EXPECT_EQ(state.bid, 0) << "no \"Bid done!\": the player may bid again";
     EXPECT_NE(log_text().find("Bid 50 not sent"), std::string::npos);

@@ -43,6 +43,28 @@ StageSet stages(const App& app) {
     return app.get_state().loaded_stages;
 }
 
+// A server that answers "no bundle needed" to a client without a cache: an error record
+// and a new connection asking with checksum 0, never an exit or a load of nothing.
+TEST(Connector, AnInitResponseWithoutTheBundleACacheLacksAsksAgainWithChecksum0) {
+    ClientServices s;
+    ASSERT_FALSE(write_assets_cache(AssetsFile{}, 258, s.app->files.assets));
+    std::filesystem::remove(s.app->files.assets.bundle);  // the checksum stays, the bundle is gone
+    LoopbackServer server{"127.0.0.22"};
+    ConnectorRun run{s, server.address()};
+    ASSERT_TRUE(server.accept());
+    EXPECT_EQ(server.next(), (Packet{packet::InitRequest{InitRequestMessage{"0.4.3", 0}}}));
+    server.send(Packet{packet::InitResponse{InitResponseMessage{std::nullopt, 258}}});
+    EXPECT_TRUE(server.closed_by_client());
+    ASSERT_TRUE(server.accept(10s));
+    EXPECT_EQ(server.next(), (Packet{packet::InitRequest{InitRequestMessage{"0.4.3", 0}}}));
+    EXPECT_FALSE(s.app->get_state().load_assets);
+    EXPECT_FALSE(stages(*s.app).contains(kStageInitResponse));
+    EXPECT_NE(
+        s.dir.records().find(
+            "ERROR client::network] InitResponse without assets, and no assets cache here: reconnecting"),
+        std::string::npos);
+}
+
 TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     ClientServices s;
     ASSERT_FALSE(write_assets_cache(AssetsFile{}, 258, s.app->files.assets));
@@ -71,7 +93,7 @@ TEST(Connector, IntroducesEveryConnectionWithTheStartupIdentityAndItsRecords) {
     server.drop();
     EXPECT_TRUE(eventually([&] { return !s.network->connected; }));
     EXPECT_TRUE(eventually([&] { return stages(*s.app) == StageSet{kStageAssetsLoaded}; }));
-    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
+    EXPECT_FALSE(s.network->attached());
 
     ASSERT_TRUE(server.accept());
     EXPECT_EQ(server.next(), (Packet{packet::InitRequest{InitRequestMessage{"0.4.3", 258}}}));
@@ -222,8 +244,8 @@ TEST(Connector, EachLiveConnectionHasOneHeartbeatThatEndsWithIt) {
             ASSERT_TRUE(server.next());  // HandshakeRequest
             auto ping = server.next();
             ASSERT_TRUE(ping && std::holds_alternative<packet::Ping>(*ping)) << connection;
-            // The connector and this connection's heartbeat; the earlier ones have ended.
-            EXPECT_EQ(thread_count(), before + 2) << connection;
+            // The connector and this connection's heartbeat and writer; the earlier ones have ended.
+            EXPECT_EQ(thread_count(), before + 3) << connection;
             if (connection < 2)
                 server.drop();
         }
@@ -267,7 +289,7 @@ TEST(Connector, AStopRequestEndsItWhereverItWaits) {
     }
     EXPECT_TRUE(server.closed_by_client());
     EXPECT_FALSE(s.network->connected);
-    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
+    EXPECT_FALSE(s.network->attached());
     EXPECT_NE(s.dir.records().find("INFO  client::network] Connection stopped"), std::string::npos);
 }
 

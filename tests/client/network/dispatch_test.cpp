@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>  // the mode of "cfg"
+#include <cstdlib>     // leaving a deadlocked test
 #include <functional>
+#include <future>  // the deadlock limit
 #include <limits>
 #include <set>
 #include <string_view>
@@ -101,6 +103,21 @@ void upgrade_reset(ClientServices& s) {
     EXPECT_TRUE(has_sound(*s.app, "gui_levelup", 1.5f));
 }
 
+// The upgrade window was open and is closed again: its card is gone, the fields still
+// hold what was shown (the scene resets them when it closes the window).
+void closed_upgrade(ClientServices& s) {
+    upgrading(s, Rarity::Normal);
+    s.services->get<InventoryInbox>()->upgrade_card.assign(std::nullopt);
+}
+
+void upgrade_untouched(ClientServices& s) {
+    auto scene = s.services->get<InventoryInbox>();
+    EXPECT_FALSE(scene->upgrade_card.snapshot().has_value());
+    EXPECT_EQ(scene->upgrade_amount.snapshot(), 40);
+    EXPECT_EQ(scene->upgrade_chance.snapshot(), 0.5f);
+    EXPECT_TRUE(s.app->events.lock()->empty()) << "no sound";
+}
+
 MarketLot lot(std::string id) {
     return MarketLot{Id{std::move(id)}, MarketEntry{market_entry::Item{"gem"}}, 10, 1, "Sam", Id{"s"}, 0};
 }
@@ -136,12 +153,13 @@ const std::vector<Case>& cases() {
              EXPECT_NE(s.dir.records().find("DEBUG client::app] Server assets crc 16909060"),
                        std::string::npos);
          }},
-        {"InitResponse without a bundle writes nothing", nullptr,
+        {"InitResponse without a bundle loads the cache held",
+         [](ClientServices& s) { ASSERT_FALSE(write_assets_cache(AssetsFile{}, 5, s.app->files.assets)); },
          [] {
              return Packet{packet::InitResponse{InitResponseMessage{std::nullopt, 5}}};
          },
          [](ClientServices& s) {
-             EXPECT_FALSE(std::filesystem::exists(s.app->files.assets.checksum));
+             EXPECT_EQ(read_assets_crc(s.app->files.assets), 5u);
              EXPECT_TRUE(s.app->get_state().loaded_stages.contains(kStageInitResponse));
              EXPECT_TRUE(s.app->get_state().load_assets);
          }},
@@ -407,11 +425,23 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
              upgrade_reset(s);
          }},
-        {"ResponseUpgradeCardSuccess without a held card", nullptr,
+        {"ResponseUpgradeCardSuccess after its window closed changes nothing",
+         [](ClientServices& s) { closed_upgrade(s); },
          [] {
              return Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}};
          },
-         [](ClientServices& s) { upgrade_reset(s); }},
+         [](ClientServices& s) {
+             upgrade_untouched(s);
+             EXPECT_EQ(deck_rarities(s), (std::multiset{Rarity::Normal, Rarity::Normal}));
+         }},
+        {"ResponseUpgradeCardFail after its window closed changes nothing",
+         [](ClientServices& s) { closed_upgrade(s); },
+         [] { return Packet{packet::ResponseUpgradeCardFail{}}; },
+         [](ClientServices& s) { upgrade_untouched(s); }},
+        {"ResponseUpgradeCardChance after its window closed does not reopen or alter it",
+         [](ClientServices& s) { closed_upgrade(s); },
+         [] { return Packet{packet::ResponseUpgradeCardChance{0.25f}}; },
+         [](ClientServices& s) { upgrade_untouched(s); }},
         {"ResponseUpgradeCardFail", [](ClientServices& s) { upgrading(s, Rarity::Normal); },
          [] { return Packet{packet::ResponseUpgradeCardFail{}}; },
          [](ClientServices& s) {
@@ -419,7 +449,7 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_amount.snapshot(), 0);
              EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.0f);
          }},
-        {"ResponseUpgradeCardChance", nullptr,
+        {"ResponseUpgradeCardChance", [](ClientServices& s) { upgrading(s, Rarity::Normal); },
          [] { return Packet{packet::ResponseUpgradeCardChance{0.25f}}; },
          [](ClientServices& s) {
              EXPECT_EQ(s.services->get<InventoryInbox>()->upgrade_chance.snapshot(), 0.25f);
@@ -451,11 +481,14 @@ TEST(Dispatch, OnlyTheMatchKindsAreQueuedInOrderTheRestAreLoggedAndDropped) {
                                          37, 38, 39, 40, 41, 45, 48, 51, 53, 58, 59, 61};
     const std::set<std::size_t> match{18, 19, 20, 21, 23, 25, 26, 29, 30, 63};
     ClientServices s;
+    s.app->set_app_state(app_state::Pvp{});  // a match is on
     std::vector<Packet> forwarded;
     for (const Packet& p : every_kind(std::make_index_sequence<kPacketTagCount>{})) {
         if (in_place.contains(p.index()))
             continue;
         s.network->on_server_message(p);
+        if (std::holds_alternative<packet::GameFound>(p))
+            forwarded.clear();  // a new match starts from an empty inbox
         if (match.contains(p.index()))
             forwarded.push_back(p);
     }
@@ -475,30 +508,94 @@ TEST(Dispatch, OnlyTheMatchKindsAreQueuedInOrderTheRestAreLoggedAndDropped) {
             << sent;
 }
 
-TEST(Dispatch, GameFoundSetsPvpBeforeItIsQueued) {
+// The frame sees Pvp only once GameFound waits in the inbox, so the match's first update
+// after the switch starts the new match.
+TEST(Dispatch, GameFoundIsQueuedBeforeTheStateSaysPvp) {
     ClientServices s;
     s.app->set_app_state(app_state::SearchRandomGame{});
     s.network->on_server_message(Packet{packet::GameSearching{}});
     EXPECT_TRUE(is_state<app_state::SearchRandomGame>(s.app->get_state().app_state));
-    bool pvp_when_queued = false;
+    bool queued_when_pvp = false;
     std::thread watcher{[&] {
-        testing::eventually([&] { return s.services->get<MatchInbox>()->queue.lock()->size() == 1; });
-        pvp_when_queued = is_state<app_state::Pvp>(s.app->get_state().app_state);
+        testing::eventually([&] { return is_state<app_state::Pvp>(s.app->get_state().app_state); });
+        queued_when_pvp = s.services->get<MatchInbox>()->queue.lock()->size() == 1;
     }};
     s.network->on_server_message(Packet{packet::GameFound{}});
     watcher.join();
-    EXPECT_TRUE(pvp_when_queued);
+    EXPECT_TRUE(queued_when_pvp);
+}
+
+// Match packets wait only for a match that is on: with none they are dropped with a
+// record, and GameFound starts the next match from an empty inbox.
+TEST(Dispatch, MatchPacketsForNoCurrentMatchAreDroppedAndGameFoundStartsEmpty) {
+    ClientServices s;
+    auto inbox = s.services->get<MatchInbox>();
+    const Packet chat = packet::Chat{Id{"old"}, ChatMessage{Id{"p"}, 1, "late"}};
+    s.app->set_main_menu();
+    s.network->on_server_message(chat);
+    s.network->on_server_message(Packet{packet::GameFinished{}});
+    EXPECT_TRUE(inbox->queue.lock()->empty());
+    EXPECT_NE(s.dir.records().find("WARN  client::network] Chat for no current match: dropped"),
+              std::string::npos);
+    EXPECT_NE(s.dir.records().find("GameFinished for no current match: dropped"), std::string::npos);
+
+    // Left over from a match the scene never drained: the next match does not see it.
+    s.app->set_app_state(app_state::Pvp{});
+    s.network->on_server_message(chat);
+    s.app->set_main_menu();
+    const Packet found = packet::GameFound{};
+    s.network->on_server_message(found);
+    const auto queue = inbox->queue.lock();
+    EXPECT_EQ(std::vector<Packet>(queue->begin(), queue->end()), std::vector<Packet>{found});
+}
+
+// The frame's drawing holds the inventory and then reads the upgrade card; the upgrade
+// answer on the connection thread must never hold the card while it waits for the
+// inventory. Run both at once: the old order deadlocks here.
+TEST(Dispatch, AnUpgradeAnswerNeverWaitsForTheInventoryWhileHoldingTheCard) {
+    ClientServices s;
+    upgrading(s, Rarity::Normal);
+    auto scene = s.services->get<InventoryInbox>();
+    std::promise<void> finished;
+    std::future<void> done = finished.get_future();
+    std::thread connection;
+    std::thread frame{[&] {
+        {
+            const auto view = s.app->inventory.lock();
+            connection = std::thread{[&] {
+                s.network->on_server_message(
+                    Packet{packet::ResponseUpgradeCardSuccess{"knight", Rarity::Normal, Rarity::Rare}});
+            }};
+            // The card changes while the frame still holds the inventory.
+            testing::eventually([&] {
+                const auto card = scene->upgrade_card.lock();
+                return card->has_value() && (*card)->card.rarity == Rarity::Rare;
+            });
+        }
+        finished.set_value();
+    }};
+    if (done.wait_for(std::chrono::seconds{20}) != std::future_status::ready) {
+        ADD_FAILURE() << "the frame and the connection thread wait for each other";
+        std::_Exit(1);  // the two threads never end: the process cannot finish the test
+    }
+    frame.join();
+    connection.join();
+    EXPECT_TRUE(deck_rarities(s).contains(Rarity::Rare));
+    EXPECT_EQ(scene->upgrade_card.snapshot()->card.rarity, Rarity::Rare);
 }
 
 TEST(Dispatch, HandshakeResponseAsksForTheOnlineCountBeforeStoringThePlayer) {
     ClientServices s;
     testing::LoopbackServer server{"127.0.0.15"};
-    s.network->socket->assign(
-        std::get<int>(net::connect_with_timeout(server.address(), std::chrono::milliseconds{1000})));
+    const int fd =
+        std::get<int>(net::connect_with_timeout(server.address(), std::chrono::milliseconds{1000}));
+    s.network->attach(fd);
     ASSERT_TRUE(server.accept());
     s.network->on_server_message(Packet{packet::HandshakeResponse{Id{"p"}, LoginKey{"k"}}});
     EXPECT_EQ(server.next(), Packet{packet::RequestOnlineCount{}});
     EXPECT_EQ(s.app->get_state().player_id, "p");
+    s.network->detach();
+    net::close_socket(fd);
 }
 
 }  // namespace

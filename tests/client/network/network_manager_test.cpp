@@ -21,7 +21,7 @@ std::shared_ptr<NetworkManager> make_network() {
 
 TEST(NetworkManager, StartsDisconnectedAndAllowedToReconnect) {
     auto network = make_network();
-    EXPECT_EQ(network->socket->snapshot(), kNoSocket);
+    EXPECT_FALSE(network->attached());
     EXPECT_EQ(network->ping.load(), 0);
     EXPECT_EQ(network->attempts.load(), 0);
     EXPECT_TRUE(network->reconnect.load());
@@ -49,7 +49,7 @@ TEST(NetworkManager, SendFramesEachPacketAlone) {
 TEST(NetworkManager, SendWithoutConnectionDropsThePacketSilently) {
     ScratchDir dir;
     auto network = make_network();
-    network->send(packet::Ping{1});
+    EXPECT_FALSE(network->send(packet::Ping{1}));
     EXPECT_EQ(dir.records().find("Error"), std::string::npos);
     // A connection made later does not receive the dropped packet.
     SocketPair pair;

@@ -1,6 +1,6 @@
 // NetworkManager::send on real loopback connections: whole frames despite interrupted
-// (partial) writes and concurrent senders, no SIGPIPE after the peer left, and the send
-// time-out against a peer that stops reading.
+// (partial) writes and concurrent senders, no SIGPIPE after the peer left, the send
+// time-out against a peer that stops reading, and a full queue refusing sends at once.
 #include <gtest/gtest.h>
 
 #include <pthread.h>     // signalling the sender
@@ -9,10 +9,12 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "client_services.hpp"
 #include "loopback_server.hpp"
 #include "network/socket_io.hpp"
+#include "protocol/bincode.hpp"
 
 namespace quillfen {
 namespace {
@@ -21,13 +23,21 @@ using namespace std::chrono_literals;
 using testing::ClientServices;
 using testing::LoopbackServer;
 
-// A connected pair: the client end stored in the manager's cell as the connector would.
-int connect_into(NetworkManager& network, LoopbackServer& server) {
-    const int fd = std::get<int>(net::connect_with_timeout(server.address(), 1000ms));
-    EXPECT_TRUE(server.accept());
-    network.socket->assign(fd);
-    return fd;
-}
+// A connected pair: the client end attached to the manager as the connector would; the
+// end is closed with the connection.
+struct Connection {
+    Connection(NetworkManager& network, LoopbackServer& server)
+        : network(network), fd(std::get<int>(net::connect_with_timeout(server.address(), 1000ms))) {
+        EXPECT_TRUE(server.accept());
+    }
+    ~Connection() {
+        network.detach();
+        net::close_socket(fd);
+    }
+    void attach() { network.attach(fd); }
+    NetworkManager& network;
+    const int fd;
+};
 
 Packet big_title(char fill, std::size_t size) {
     return packet::ServerTitleMessage{ServerMessageType::Info, std::string(size, fill)};
@@ -38,16 +48,18 @@ void on_usr1(int) {}
 TEST(Send, WritesTheWholeFrameWhenWritesAreInterrupted) {
     ClientServices s;
     LoopbackServer server{"127.0.0.11"};
-    connect_into(*s.network, server);
+    const Connection connection{*s.network, server};
     struct sigaction action {};
     action.sa_handler = on_usr1;  // no SA_RESTART: a blocked write returns what it wrote
     struct sigaction saved {};
     ::sigaction(SIGUSR1, &action, &saved);
 
     const Packet big = big_title('q', 8u << 20);
+    const std::vector<std::uint8_t> frame = protocol::BinCode{}.encode(std::span{&big, 1});
     std::atomic<bool> done{false};
+    std::atomic<int> error{-1};
     std::thread sender{[&] {
-        s.network->send(big);
+        error = net::send_all(connection.fd, frame);
         done = true;
     }};
     const pthread_t target = sender.native_handle();
@@ -63,19 +75,20 @@ TEST(Send, WritesTheWholeFrameWhenWritesAreInterrupted) {
     interrupter.join();
     ::sigaction(SIGUSR1, &saved, nullptr);
     EXPECT_EQ(got, big);
-    EXPECT_NE(s.network->socket->snapshot(), kNoSocket);
+    EXPECT_EQ(error, 0);
 }
 
 TEST(Send, FramesOfConcurrentSendersArriveWholeOneAfterTheOther) {
     ClientServices s;
     LoopbackServer server{"127.0.0.12"};
-    connect_into(*s.network, server);
+    Connection connection{*s.network, server};
+    connection.attach();
     constexpr int kEach = 150;
     auto run = [&](char fill) {
         for (int i = 0; i < kEach; ++i)
             s.network->send(big_title(fill, 3000 + static_cast<std::size_t>(i)));
     };
-    std::thread a{run, 'a'}, b{run, 'b'};
+    std::thread a{run, 'a'}, b{run, 'b'};  // both together stay inside the queue's bound
     // Each sender's frames arrive whole and in its own order (its i-th is 3000 + i long).
     std::size_t as = 0, bs = 0;
     for (int i = 0; i < 2 * kEach; ++i) {
@@ -97,27 +110,40 @@ TEST(Send, APeerThatLeftGivesAnErrorRecordNotASignal) {
     ASSERT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);  // a raised SIGPIPE would end the test
     ClientServices s;
     LoopbackServer server{"127.0.0.13"};
-    connect_into(*s.network, server);
+    Connection connection{*s.network, server};
+    connection.attach();
     server.drop();
-    for (int i = 0; i < 100 && s.network->socket->snapshot() != kNoSocket; ++i) {
+    for (int i = 0; i < 100 && s.network->attached(); ++i) {
         s.network->send(Packet{packet::Ping{i}});
         std::this_thread::sleep_for(5ms);
     }
-    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
+    EXPECT_FALSE(s.network->attached());
+    EXPECT_FALSE(s.network->send(Packet{packet::Ping{0}})) << "a failed connection refuses sends";
     EXPECT_NE(s.dir.records().find("ERROR client::network] Error sending message: "), std::string::npos);
 }
 
-TEST(Send, GivesUpOnAPeerThatStopsReadingAndEndsTheConnection) {
+// Against a peer that stops reading, sends return at once: they queue until the queue is
+// full, then fail with a record; the writer gives up at the send time-out and ends the
+// connection.
+TEST(Send, APeerThatStopsReadingFillsTheQueueThenTheWriterGivesUp) {
     ClientServices s;
     LoopbackServer server{"127.0.0.14"};
-    const int fd = connect_into(*s.network, server);
+    Connection connection{*s.network, server};
     int small = 4096;
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-    ASSERT_TRUE(net::set_send_timeout(fd, 300ms));
-    const auto started = std::chrono::steady_clock::now();
-    s.network->send(big_title('x', 32u << 20));  // far more than both buffers hold
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    EXPECT_EQ(s.network->socket->snapshot(), kNoSocket);
+    ::setsockopt(connection.fd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    ASSERT_TRUE(net::set_send_timeout(connection.fd, 2000ms));
+    connection.attach();
+    // Frames of a quarter of the bound: the socket takes at most a few, the queue four.
+    const Packet quarter = big_title('x', kSendQueueBytes / 4 - 64);
+    int queued = 0;
+    while (s.network->send(quarter))
+        ASSERT_LT(++queued, 64) << "the queue never filled";
+    EXPECT_GE(queued, 3);
+    EXPECT_NE(s.dir.records().find("WARN  client::network] Send queue full ("), std::string::npos)
+        << s.dir.records();
+    EXPECT_TRUE(s.network->attached()) << "a full queue is a refused send, not a lost connection";
+
+    EXPECT_TRUE(testing::eventually([&] { return !s.network->attached(); }, 10s));
     EXPECT_NE(s.dir.records().find("ERROR client::network] Error sending message: send timed out"),
               std::string::npos)
         << s.dir.records();

@@ -1,6 +1,7 @@
 // socket_pair: a connected pair of stream sockets for tests of what the client sends. One
-// end goes into NetworkManager's socket cell; the test reads the other end and cuts and
-// decodes the frames that arrived, as the server would.
+// end is attached to NetworkManager as its connection; the test reads the other end (once
+// the writer has written out what was queued) and cuts and decodes the frames that
+// arrived, as the server would.
 #pragma once
 
 #include <fcntl.h>       // non-blocking reads
@@ -31,6 +32,8 @@ class SocketPair {
     SocketPair(const SocketPair&) = delete;
     SocketPair& operator=(const SocketPair&) = delete;
     ~SocketPair() {
+        if (network_ != nullptr)
+            network_->detach();
         for (int fd : fds_) {
             if (fd >= 0)
                 ::close(fd);
@@ -38,7 +41,10 @@ class SocketPair {
     }
 
     // Gives the client's end to the connection service (it stays owned by the pair).
-    void attach(NetworkManager& network) { network.socket->assign(fds_[0]); }
+    void attach(NetworkManager& network) {
+        network_ = &network;
+        network.attach(fds_[0]);
+    }
     // Closes the server's end, so the client's next write fails.
     void close_peer() {
         ::close(fds_[1]);
@@ -48,6 +54,9 @@ class SocketPair {
     // Every packet that arrived since the last call, frame by frame; a frame that does not
     // decode fails the test.
     std::vector<Packet> received() {
+        if (network_ != nullptr) {
+            EXPECT_TRUE(network_->flush()) << "the writer did not write out the queue";
+        }
         std::array<std::uint8_t, 4096> chunk{};
         for (;;) {
             const ssize_t n = ::read(fds_[1], chunk.data(), chunk.size());
@@ -75,6 +84,7 @@ class SocketPair {
 
   private:
     int fds_[2] = {-1, -1};
+    NetworkManager* network_ = nullptr;
     protocol::FrameCutter cutter_;
 };
 

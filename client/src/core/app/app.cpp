@@ -214,6 +214,13 @@ std::optional<CraftItem> App::get_item_by(const std::string& id) const {
     return std::move(found->item);
 }
 
+void App::dismiss_warning(const std::string& shown) {
+    alter_state([&](GlobalState& s) {
+        if (s.error == shown)
+            s.error.reset();
+    });
+}
+
 LocalConfig App::get_local_config() const {
     return local_config.snapshot();
 }

@@ -14,11 +14,17 @@
 // the state is PvpSelect, MarketRequest on entering Market, and the search request on
 // entering a search state from a state that is not one.
 //
-// Lock order, where locks nest (never take them in the other order):
+// Lock order, where locks nest (never take them in the other order). It is the one order
+// of the client: every other header points here.
 //   1. loader        (App::render holds it while a cancelled search changes the state)
 //   2. state         (alter_state holds it for its whole run, sends included)
 //   3. inventory     (the deck check; alter_inventory; code holding it never takes `state`)
-//   4. the Outbox's socket   (inside Outbox::send; NetworkManager::socket)
+//   4. the scene inboxes' cells (core/scene_inboxes), InventoryInbox::upgrade_card before
+//      its upgrade_amount and upgrade_chance; code holding one never takes `inventory` or
+//      `state`: the connection thread copies what it needs out of a cell and lets it go
+//      before it takes App's locks (network/dispatch.cpp)
+//   5. the Outbox's send queue (inside Outbox::send; it never waits on the socket, so a
+//      send under any of the locks above cannot block the frame)
 // A catalogue's shard lock may be taken under `inventory`. profile, local_config, scenes,
 // leaders and build_label are leaves: held only to read or replace their value.
 // The frame queues events, notices and effects are held only to push or take items (any
@@ -148,6 +154,9 @@ class App : public Update, public Render {
 
     // The build label: version, architecture, operating system and profile joined by "-".
     static std::string make_build_label();
+
+    // Clears the warning when it is still the text shown (a newer one stays to be drawn).
+    void dismiss_warning(const std::string& shown);
 
     // Writes "cfg" now when a window size is still waiting to settle (the exit path).
     void save_window_size();

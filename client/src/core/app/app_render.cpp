@@ -155,7 +155,7 @@ void App::render() {
     render_leaders(*this, backend);
     render_tooltip(backend, craft_items);
     if (render_warning_window(backend, snapshot.error, backdrops.warning))
-        alter_state([](GlobalState& s) { s.error.reset(); });
+        dismiss_warning(*snapshot.error);
     render_cursor(backend);
 }
 

@@ -4,6 +4,7 @@
 #include <deque>     // events taken out
 #include <iterator>  // walking the labels
 #include <string>    // ids
+#include <utility>   // exchange
 #include <variant>   // events
 
 #include <raylib.h>  // screen size, keys, window
@@ -14,6 +15,7 @@
 #include "core/outbox.hpp"
 #include "core/overlays/scene_windows.hpp"
 #include "core/scene_frame.hpp"
+#include "core/scene_inboxes.hpp"
 #include "lib/log.hpp"
 #include "lib/utc_clock.hpp"
 #include "toolkit/random.hpp"
@@ -167,15 +169,13 @@ void App::add_gained_card(RlBackend& backend, const app_event::CardAdded& gained
         FlyIn<RenderCard>{std::move(shown), start, Animation::way_to(kCardFlyInTarget, kFlyInTime)};
 }
 
-// The assets bundle the connection announced.
+// The assets bundle the connection announced. The flag is taken and cleared in one step:
+// a bundle announced while this one loads is loaded by the next frame.
 void App::load_announced_assets(RlBackend& backend, GlobalState& snapshot) {
-    if (!snapshot.load_assets)
+    if (!snapshot.load_assets || !std::exchange(state.lock()->load_assets, false))
         return;
     load_assets_bundle(files.assets, catalogue, backend);
-    snapshot = alter_state([](GlobalState& s) {
-        s.loaded_stages.insert(kStageAssetsLoaded);
-        s.load_assets = false;
-    });
+    snapshot = alter_state([](GlobalState& s) { s.loaded_stages.insert(kStageAssetsLoaded); });
 }
 
 void App::notice_lost_connection(const GlobalState& snapshot) {
@@ -212,6 +212,13 @@ void App::update_active_scene(RlBackend& backend, float dt) {
         for (const std::shared_ptr<Scene>& left : scenes.snapshot()) {
             if (left.get() == shown_scene_)
                 left->on_leave();
+        }
+        // The upgrade window is open while its card is set: it closes with its scene too.
+        if (services->contains<InventoryInbox>()) {
+            const auto inbox = services->get<InventoryInbox>();
+            inbox->upgrade_card.lock()->reset();
+            inbox->upgrade_amount.assign(0);
+            inbox->upgrade_chance.assign(0.0f);
         }
         shown_scene_ = scene.get();
     }

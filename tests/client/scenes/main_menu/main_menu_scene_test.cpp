@@ -85,7 +85,7 @@ class MainMenuSceneTest : public test::GuiTest {
     }
     void TearDown() override {
         if (peer_ >= 0) {
-            network->socket->assign(kNoSocket);
+            network->detach();
             ::close(peer_);
             ::close(own_);
         }
@@ -128,9 +128,10 @@ class MainMenuSceneTest : public test::GuiTest {
         ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
         own_ = fds[0];
         peer_ = fds[1];
-        network->socket->assign(own_);
+        network->attach(own_);
     }
     std::vector<Packet> sent() {
+        EXPECT_TRUE(network->flush());
         std::vector<Packet> packets;
         std::uint8_t chunk[4096];
         ssize_t n;
