@@ -7,6 +7,7 @@
 #include <raylib.h>  // shapes
 
 #include "core/app/app.hpp"                // loading stages, profile, state changes
+#include "core/app/notice.hpp"             // an unsent bid
 #include "core/outbox.hpp"                 // Pass, Surrender, chat
 #include "lib/log.hpp"                     // missing profiles
 #include "lib/utc_clock.hpp"               // the turn timer
@@ -236,8 +237,8 @@ void draw_bid_phase(PvpScene& scene, App& app, Outbox& outbox) {
             auto loader = scene.bid_loader.lock();
             chosen = render_bid_window(b, view, *loader);
         }
-        if (chosen > 0)
-            place_bid(outbox, *state, chosen);
+        if (chosen > 0 && !place_bid(outbox, *state, chosen))
+            app.notices.lock()->push_back(not_sent_notice());
     }
     auto loader = scene.bid_loader.lock();
     if (*loader)

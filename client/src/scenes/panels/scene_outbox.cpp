@@ -1,7 +1,5 @@
 #include "scenes/panels/scene_outbox.hpp"
 
-#include <string>  // the notice's text
-
 #include "core/app/app.hpp"  // the registry and the notices
 
 namespace quillfen {
@@ -11,8 +9,7 @@ Outbox& scene_outbox(const ServiceContainer& services) {
 }
 
 void notice_not_sent(App& app) {
-    app.notices.lock()->push_back(
-        Notice{.kind = ServerMessageType::Danger, .text = std::string(kNotSentNotice)});
+    app.notices.lock()->push_back(not_sent_notice());
 }
 
 bool send_or_notice(App& app, const Packet& packet) {

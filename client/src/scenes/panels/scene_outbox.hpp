@@ -5,8 +5,7 @@
 // Depends on: services/service_container, core/outbox, core/app (the notice).
 #pragma once
 
-#include <string_view>  // the notice
-
+#include "core/app/notice.hpp"             // kNotSentNotice
 #include "core/outbox.hpp"                 // the outbox
 #include "messages/packet.hpp"             // what is sent
 #include "services/service_container.hpp"  // where it is registered
@@ -14,13 +13,6 @@
 namespace quillfen {
 
 class App;
-
-//----------------------------------------------------------------------------------
-// Types and Structures
-//----------------------------------------------------------------------------------
-
-// The notice a screen shows when what the player did could not be sent.
-inline constexpr std::string_view kNotSentNotice = "Not connected to the server";
 
 //----------------------------------------------------------------------------------
 // Module Functions
