@@ -1,20 +1,22 @@
 // mutation_bench: one GameStateMutation of 2,000 SpawnCard onto the local row, queued as the
-// connection queues it, then 100 frames of the client's own frame loop, in one process
-// under Xvfb with the frame cap off.
+// connection queues it, then 100 frames of the client's own frame loop, under Xvfb with the
+// frame cap off. Each block runs in a fresh process (this program again), so that what an
+// earlier block left resident does not hide what a block takes.
 //
-// Figures, per block (the board emptied and warmed between blocks):
+// Figures, per block:
 // - memory: resident memory of the idle match (before the packet) against the peak while
 //   the packet is applied and the 100 frames run (the kernel's high-water mark, reset just
 //   before the packet); the target is a peak within 32 MiB of the idle match;
-// - time: the frame that drains and applies the packet against the median frame of the
-//   same board at rest afterwards (the same 2,000 cards drawn, nothing applied), so the
-//   figure is what applying the packet costs the frame; the target is within 2x. The
-//   frame of the idle match before the packet is printed beside it.
+// - time: the frame that drains and applies the packet (and draws its 2,000 cards) against
+//   the median frame of the idle match before it; the target is within 2x. The median
+//   frame of the board at rest after the 100 frames is printed beside it.
 // The figure is the median of the blocks' ratios and their spread.
 // Needs a display: xvfb-run -a -s "-screen 0 1920x1200x24" build-rel/bench/mutation_bench
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -128,9 +130,8 @@ struct Block {
     double peak_mib = 0;
 };
 
-}  // namespace
-
-int main() {
+// One block in this process: writes "idle_before applying at_rest idle_mib peak_mib" to fd.
+int run_block(int block, int fd) {
     log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/mutation_bench_log.txt");
     const auto services = ServiceContainer::create({"mutation_bench", "server_addr=127.0.0.1"});
     const std::shared_ptr<App> app = register_client_services(services);
@@ -156,23 +157,40 @@ int main() {
     const auto frame = [&] { run_frame(*app); };
     timed(kWarmup, frame);
 
+    Block b;
+    b.idle_before = median(timed(kIdleFrames, frame));
+    b.idle_mib = mib(status_kib("VmRSS"));
+    inbox->queue.lock()->push_back(spawns(block));
+    reset_peak();
+    b.applying = timed(1, frame).front();
+    timed(kAfterFrames, frame);
+    b.peak_mib = mib(status_kib("VmHWM"));
+    if (scene->state.lock()->table.player.row.cards.size() != static_cast<std::size_t>(kSpawns)) {
+        std::fprintf(stderr, "the packet was not applied\n");
+        return 1;
+    }
+    b.at_rest = median(timed(kIdleFrames, frame));
+    char report[64];
+    const int n = std::snprintf(report, sizeof report, "%.3f %.3f %.3f %.1f %.1f", b.idle_before, b.applying,
+                                b.at_rest, b.idle_mib, b.peak_mib);
+    return write(fd, report, static_cast<std::size_t>(n)) == n ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 3 && std::strcmp(argv[1], "--block") == 0)
+        return run_block(std::atoi(argv[2]), std::atoi(argv[3]));
+
     std::vector<Block> blocks;
     for (int b = 0; b < kMutationBlocks; ++b) {
-        scene->state.lock()->table.player.row.clear();
-        timed(kWarmup, frame);
+        const std::string report = child_report({"--block", std::to_string(b)});
         Block block;
-        block.idle_before = median(timed(kIdleFrames, frame));
-        block.idle_mib = mib(status_kib("VmRSS"));
-        inbox->queue.lock()->push_back(spawns(b));
-        reset_peak();
-        block.applying = timed(1, frame).front();
-        timed(kAfterFrames, frame);
-        block.peak_mib = mib(status_kib("VmHWM"));
-        if (scene->state.lock()->table.player.row.cards.size() != static_cast<std::size_t>(kSpawns)) {
-            std::fprintf(stderr, "the packet was not applied\n");
+        if (std::sscanf(report.c_str(), "%lf %lf %lf %lf %lf", &block.idle_before, &block.applying,
+                        &block.at_rest, &block.idle_mib, &block.peak_mib) != 5) {
+            std::fprintf(stderr, "mutation_bench: block %d reported nothing (is DISPLAY set?)\n", b + 1);
             return 1;
         }
-        block.at_rest = median(timed(kIdleFrames, frame));
         std::fprintf(stderr, "block %d of %d measured\n", b + 1, kMutationBlocks);
         blocks.push_back(block);
     }
@@ -180,19 +198,19 @@ int main() {
     std::vector<double> time_ratios;
     std::vector<double> growth;
     for (const Block& b : blocks) {
-        time_ratios.push_back(b.applying / b.at_rest);
+        time_ratios.push_back(b.applying / b.idle_before);
         growth.push_back(b.peak_mib - b.idle_mib);
         std::printf(
-            "block: idle match %.3f ms, applying frame %.3f ms, same board at rest %.3f ms; "
+            "block: idle match %.3f ms, applying frame %.3f ms, the 2,000 cards at rest %.3f ms; "
             "idle %.1f MiB, peak %.1f MiB\n",
             b.idle_before, b.applying, b.at_rest, b.idle_mib, b.peak_mib);
     }
     std::sort(time_ratios.begin(), time_ratios.end());
     std::sort(growth.begin(), growth.end());
     benchmark::DoNotOptimize(time_ratios);
-    std::printf("blocks: %d, %d spawns in one packet then %d frames, frame cap off, %dx%d\n", kMutationBlocks,
-                kSpawns, kAfterFrames, GetScreenWidth(), GetScreenHeight());
-    std::printf("applying frame / same board at rest: median %.2fx (blocks %.2f-%.2fx), target 2x\n",
+    std::printf("blocks: %d fresh processes, %d spawns in one packet then %d frames, frame cap off\n",
+                kMutationBlocks, kSpawns, kAfterFrames);
+    std::printf("applying frame / idle match frame: median %.2fx (blocks %.2f-%.2fx), target 2x\n",
                 time_ratios[time_ratios.size() / 2], time_ratios.front(), time_ratios.back());
     std::printf("peak over the idle match: median %.1f MiB (blocks %.1f-%.1f MiB), target 32 MiB\n",
                 growth[growth.size() / 2], growth.front(), growth.back());

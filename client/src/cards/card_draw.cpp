@@ -66,7 +66,7 @@ void draw_face(RlBackend& backend, const RenderCard& card, Rect dest) {
     const CardFace* face = faces.use(key);
     if (face == nullptr || (mipmaps && !face->mipmapped)) {
         const bool through_shader = card.shader.has_value() || (card.hovered && !card.faded);
-        if (!through_shader && !faces.may_compose()) {
+        if (!through_shader && !faces.may_compose() && faces.may_draw_directly(key)) {
             // "fade" darkens the face alone and ignores the backend's shade.
             draw_card_face_directly(backend, card, card.faded ? kFadeFactor : backend.shade);
             return;

@@ -17,6 +17,7 @@
 #include <string>         // keys
 #include <string_view>    // lookups
 #include <unordered_map>  // the index
+#include <unordered_set>  // the faces drawn directly this frame
 
 #include <raylib.h>  // Texture2D
 
@@ -74,9 +75,24 @@ class FaceCache {
 
     // Per-frame composition time. begin_frame starts a frame's account; may_compose tells
     // whether the frame may compose one more face; spend books a composition's time.
-    void begin_frame() { spent_ = {}; }
+    void begin_frame() {
+        spent_ = {};
+        drawn_directly_.clear();
+    }
     bool may_compose() const { return spent_ < frame_budget; }
     void spend(std::chrono::nanoseconds time) { spent_ += time; }
+    // Whether the missing face under key may be drawn directly this time. A frame draws
+    // each face directly once at most: composing it costs about one more direct drawing
+    // and spares every other card of that face, so at its second drawing in the frame the
+    // face is composed whatever the time spent. With no time at all, always.
+    bool may_draw_directly(std::string_view key) {
+        if (frame_budget.count() <= 0)
+            return true;
+        if (drawn_directly_.find(key) != drawn_directly_.end())
+            return false;
+        drawn_directly_.emplace(key);
+        return true;
+    }
     // Composition time per frame (kFaceFrameBudget; zero composes nothing: every missing
     // face is drawn directly).
     std::chrono::nanoseconds frame_budget = kFaceFrameBudget;
@@ -102,6 +118,7 @@ class FaceCache {
     std::uint64_t bytes_ = 0;
     std::uint64_t budget_;
     std::chrono::nanoseconds spent_{};
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> drawn_directly_;
 };
 
 }  // namespace quillfen

@@ -6,6 +6,8 @@
 #include <raylib.h>  // the frame's input
 
 #include "cards/card_size.hpp"     // the card's size
+#include "core/app/app.hpp"        // the notice of an unsent line
+#include "core/app/notice.hpp"     // the notice of an unsent line
 #include "core/outbox.hpp"         // sending the moves
 #include "match/board_layout.hpp"  // scales, the hero's place, hand order
 #include "match/chat_window.hpp"   // whether the chat is collapsed
@@ -30,6 +32,18 @@ bool outside_window(Point p, Point screen) {
 
 Animation jitter_around(Point origin) {
     return animation::Jitter{false, Point{}, kFinishJitterSpeed, kFinishJitterRadius, origin};
+}
+
+// A chat line that could not be sent goes back into the input it was typed in (unless
+// something new is typed there already), and a notice says why.
+void keep_unsent(App& app, const Packet& packet) {
+    const auto* chat = std::get_if<packet::Chat>(&packet);
+    if (!chat)
+        return;
+    TextInputState& input = rl().text_inputs[std::string{kChatInput}];
+    if (input.text.empty())
+        input.text = chat->message.text;
+    app.notices.lock()->push_back(not_sent_notice());
 }
 
 Packet play(const Id& game, IncomingCard card) {
@@ -335,8 +349,10 @@ void update_match(PvpScene& scene, float dt) {
     }
     if (!moves.empty()) {
         auto outbox = scene.services->get<Outbox>();
-        for (const Packet& packet : moves)
-            outbox->send(packet);
+        for (const Packet& packet : moves) {
+            if (!outbox->send(packet))
+                keep_unsent(*scene.services->get<App>(), packet);
+        }
     }
     auto coins = scene.coins.lock();
     advance_coins(*coins, dt);

@@ -114,7 +114,8 @@ std::vector<Packet> update_match_board(PvpState& state, bool& dragging, const Ma
 
 // The scene's update after the drain: the board under the state lock with the requests
 // of the last drawing, then its packets sent through the Outbox with the lock released,
-// then the coins under theirs.
+// then the coins under theirs. A chat line that cannot be sent (no connection) is put
+// back into the chat's input with a notice, so nothing typed is lost.
 void update_match(PvpScene& scene, float dt);
 
 }  // namespace quillfen

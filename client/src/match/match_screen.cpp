@@ -8,6 +8,7 @@
 
 #include "cards/card_draw.hpp"             // cards and backs
 #include "core/app/app.hpp"                // loading stages, profile, state changes
+#include "core/app/notice.hpp"             // an unsent bid
 #include "core/outbox.hpp"                 // Pass, Surrender, chat
 #include "lib/log.hpp"                     // missing profiles
 #include "lib/utc_clock.hpp"               // the turn timer
@@ -17,6 +18,7 @@
 #include "match/match_colors.hpp"          // the panel's colours
 #include "match/match_frame.hpp"           // the records' target
 #include "match/match_input.hpp"           // the drop zone, whose turn
+#include "match/occluded_cards.hpp"        // the rows
 #include "match/pvp_scene.hpp"             // the match state
 #include "match/result_windows.hpp"        // round and final results
 #include "match/round_ability_text.hpp"    // the ability's texts
@@ -162,19 +164,20 @@ void draw_side_panel(RlBackend& b, const PvpState& state, MatchRequests& request
     requests.surrender = panel_button(b, "Surrender", kMatchDebuffRed, rows.surrender) || requests.surrender;
 }
 
-// Step 10: both rows, the lifted cards after all the others.
+// Step 10: both rows, the lifted cards after all the others; what a later card hides is
+// not filled.
 void draw_rows(RlBackend& b, const PvpState& state) {
-    std::vector<const RenderCard*> lifted;
+    // Main thread only: the lists' storage is kept from frame to frame.
+    static std::vector<const RenderCard*> order;
+    static std::vector<const RenderCard*> lifted;
+    order.clear();
+    lifted.clear();
     for (const TableSide* side : {&state.table.enemy, &state.table.player}) {
-        for (const RenderCard& card : side->row.cards) {
-            if (card.draw_order <= 1)
-                render_card(b, card);
-            else
-                lifted.push_back(&card);
-        }
+        for (const RenderCard& card : side->row.cards)
+            (card.draw_order <= 1 ? order : lifted).push_back(&card);
     }
-    for (const RenderCard* card : lifted)
-        render_card(b, *card);
+    order.insert(order.end(), lifted.begin(), lifted.end());
+    render_cards_occluded(b, order);
 }
 
 void draw_coins(RlBackend& b, const std::vector<CoinSprite>& coins) {
@@ -236,8 +239,8 @@ void draw_bid_phase(PvpScene& scene, App& app, Outbox& outbox) {
             auto loader = scene.bid_loader.lock();
             chosen = render_bid_window(b, view, *loader);
         }
-        if (chosen > 0)
-            place_bid(outbox, *state, chosen);
+        if (chosen > 0 && !place_bid(outbox, *state, chosen))
+            app.notices.lock()->push_back(not_sent_notice());
     }
     auto loader = scene.bid_loader.lock();
     if (*loader)

@@ -414,6 +414,33 @@ TEST_F(CardFaceTest, AFaceNotComposedYetIsDrawnWithTheSamePixels) {
     }
 }
 
+TEST_F(CardFaceTest, OutOfCompositionTimeAFrameDrawsEachFaceDirectlyOnceThenComposesIt) {
+    FaceCache& faces = card_faces().cache;
+    faces.clear();
+    faces.begin_frame();
+    faces.spend(kFaceFrameBudget);  // this frame's time is spent
+    const RenderCard normal = card("fire_imp", Rarity::Normal);
+    const RenderCard epic = card("fire_imp", Rarity::Epic);
+    render_card(backend(), normal);
+    EXPECT_FALSE(faces.contains(card_face_key(normal))) << "drawn directly";
+    render_card(backend(), normal);
+    EXPECT_TRUE(faces.contains(card_face_key(normal))) << "composed at its second drawing in the frame";
+    render_card(backend(), epic);
+    EXPECT_FALSE(faces.contains(card_face_key(epic))) << "another face is drawn directly once";
+    faces.begin_frame();
+    faces.spend(kFaceFrameBudget);
+    render_card(backend(), epic);
+    EXPECT_FALSE(faces.contains(card_face_key(epic))) << "a new frame draws it directly once again";
+
+    faces.clear();
+    faces.frame_budget = std::chrono::nanoseconds{0};  // no time at all: nothing is composed
+    faces.begin_frame();
+    render_card(backend(), normal);
+    render_card(backend(), normal);
+    EXPECT_FALSE(faces.contains(card_face_key(normal)));
+    faces.frame_budget = kFaceFrameBudget;
+}
+
 TEST(CardNumbers, BoxesAndTypefacesFollowScaleAndBonus) {
     struct Case {
         const char* name;

@@ -7,10 +7,12 @@
 
 #include "cards/card_draw.hpp"
 #include "core/app/effect_sprite.hpp"
+#include "core/app/notice.hpp"
 #include "core/scene_inboxes.hpp"
 #include "input_injection.hpp"
 #include "lib/utc_clock.hpp"
 #include "match/board_layout.hpp"
+#include "match/chat_window.hpp"
 #include "match/match_input.hpp"
 #include "match/match_windows.hpp"
 #include "match/pvp_scene.hpp"
@@ -58,6 +60,13 @@ class MatchScreenTest : public test::GuiTest {
         frame([&] { render_match_screen(*scene); });
     }
     bool bid_window_open() { return backend().gui_has_window(std::string{kBidWindow}); }
+    // One frame of the scene as the frame loop runs it: update, then render.
+    void scene_frame() {
+        frame([&] {
+            scene->update(make_scene_frame(*client.app, 1.0f / 120.0f));
+            render_match_screen(*scene);
+        });
+    }
 
     testing::LentTextures textures;
     testing::ClientServices client;
@@ -180,13 +189,6 @@ class FinishedMatchTest : public MatchScreenTest {
         state->show_round_ability = true;
         state->rating_change = 9;
     }
-    // One frame of the scene as the frame loop runs it: update, then render.
-    void scene_frame() {
-        frame([&] {
-            scene->update(make_scene_frame(*client.app, 1.0f / 120.0f));
-            render_match_screen(*scene);
-        });
-    }
     bool has(std::string_view id) { return backend().gui_has_window(std::string{id}); }
 };
 
@@ -248,6 +250,34 @@ TEST_F(FinishedMatchTest, LeavingTheFinalWindowEndsTheMatchSoTheNextOneShowsItsB
 
 // A bundle that holds none of the pictures the match names: the whole frame, effects and
 // final window included, is drawn with placeholders, each name recorded once.
+// Typed and sent with Enter while there is no connection: the line is back in the input
+// for another try, with a notice, and not in the chat.
+TEST_F(MatchScreenTest, AChatLineThatCannotBeSentStaysInTheInputWithANotice) {
+    enter_match(*client.app, *scene, GamePhase::GameInProgress);
+    scene_frame();
+    AnimatedWindow& chat = backend().windows.at(std::string{kChatWindow});
+    chat.minimized = false;
+    chat.rect.x = 50;  // on this small screen
+    scene_frame();
+    const Rect r = chat.rect;
+    test::move_mouse(r.x + 40, r.y + r.height - 32);
+    test::mouse_down();
+    scene_frame();
+    test::mouse_up();
+    test::type_text(U"gg wp");
+    scene_frame();
+    test::key_down(KEY_ENTER);
+    scene_frame();  // the drawing takes the line
+    test::key_up(KEY_ENTER);
+    scene_frame();  // the update fails to send it
+    EXPECT_EQ(backend().text_inputs.at(std::string{kChatInput}).text, "gg wp");
+    EXPECT_TRUE(scene->state.lock()->chat.empty());
+    const auto notices = client.app->notices.lock();
+    ASSERT_EQ(notices->size(), 1u);
+    EXPECT_EQ(notices->front().kind, ServerMessageType::Danger);
+    EXPECT_EQ(notices->front().text, kNotSentNotice);
+}
+
 class MatchWithoutTexturesTest : public test::GuiTest {
   protected:
     testing::ClientServices client;

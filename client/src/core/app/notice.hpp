@@ -1,10 +1,11 @@
 // notice: Notice, an announcement left on App::notices (a first-in first-out queue) by the
-// connection (server titles) and the match scene (turns, results). App::update turns each
-// one into a TitleLabel.
+// connection (server titles), the match scene (turns, results) and any screen whose
+// request could not be sent. App::update turns each one into a TitleLabel.
 // Depends on: messages/server_messages (ServerMessageType).
 #pragma once
 
-#include <string>  // the text
+#include <string>       // the text
+#include <string_view>  // the notice of what was not sent
 
 #include "messages/server_messages.hpp"  // Danger or Info
 
@@ -18,5 +19,12 @@ struct Notice {
     ServerMessageType kind = ServerMessageType::Info;
     std::string text;
 };
+
+// The text of the Danger notice a screen shows when what the player did could not be sent.
+inline constexpr std::string_view kNotSentNotice = "Not connected to the server";
+
+inline Notice not_sent_notice() {
+    return Notice{ServerMessageType::Danger, std::string(kNotSentNotice)};
+}
 
 }  // namespace quillfen

@@ -4,21 +4,13 @@
 // nothing the player sees claims a change the server never heard of.
 #pragma once
 
-#include <string_view>  // the notice
-
+#include "core/app/notice.hpp"  // kNotSentNotice
 #include "core/outbox.hpp"      // the outbox
 #include "messages/packet.hpp"  // what is sent
 
 namespace quillfen {
 
 class App;
-
-//----------------------------------------------------------------------------------
-// Types and Structures
-//----------------------------------------------------------------------------------
-
-// The notice a screen shows when what the player did could not be sent.
-inline constexpr std::string_view kNotSentNotice = "Not connected to the server";
 
 //----------------------------------------------------------------------------------
 // Module Functions

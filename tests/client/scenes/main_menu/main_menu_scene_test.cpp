@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/card_faces.hpp"
+
 #include "core/app/app.hpp"
 #include "input_injection.hpp"
 #include "match/pvp_scene.hpp"
@@ -280,7 +282,11 @@ TEST_F(MainMenuSceneTest, DrawsTheWallUnderTheVeilAndTheHeaderOnlyWithAProfile) 
 
     fill_catalogue();
     menu->regenerate();
-    frame([&] { menu->render(scene_frame()); });  // composes the faces outside the test's target
+    // Frames as the frame loop runs them compose the wall's faces outside the test's target.
+    for (int i = 0; i < 30; ++i) {
+        card_faces().cache.begin_frame();
+        frame([&] { menu->render(scene_frame()); });
+    }
     const test::Pixels walled = draw([&] { menu->render(scene_frame()); });
     int differs = 0;
     for (int y = 380; y < 600; y += 4)
