@@ -1,7 +1,6 @@
 // bench_blocks: what the frame benchmarks share. Each compares the client's loop with a
 // bare raylib loop in alternating blocks of frames after a warm-up, in one process, so
 // that drift on a shared machine hits both; times are in milliseconds.
-// Depends on: raylib (textures), <chrono> (the clock), POSIX (the child processes).
 #pragma once
 
 #include <sys/wait.h>  // reaping a child

@@ -3,7 +3,6 @@
 // through the window's character callback, as the platform layer would deliver them.
 // run_frame then draws one frame; its EndDrawing polls input, so the state set before a
 // frame is what that frame sees as pressed, and the next frame as held.
-// Depends on: raylib, GLFW (the character callback).
 #pragma once
 
 #include <functional>  // frame bodies

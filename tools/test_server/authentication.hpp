@@ -7,7 +7,6 @@
 // (the client's own handshake at connection) is otherwise asked to log in with
 // HandshakeAuthRequired; one with a name (the login window's) is refused with
 // HandshakeRequestError carrying the error text.
-// Depends on: messages/handshake_message, model/player_profile, nlohmann_json (reading).
 #pragma once
 
 #include <optional>  // the scenario's members

@@ -5,7 +5,6 @@
 // Textures are flat colours derived from the key with a darker frame and a diagonal, so
 // that two keys never look alike in a screenshot. Art is made for every catalogue card
 // (its texture key) and every craft item ("item_" + id in snake case).
-// Depends on: catalogue (cards and items), png_writer, the model's AssetsFile.
 #pragma once
 
 #include <cstdint>  // the checksum

@@ -4,7 +4,6 @@
 // The default world covers what the client's screens distinguish: cards of every rarity,
 // with and without effects, a Hero card, listed and unlisted cards, the "Penalty" card,
 // craft items and recipes for cards and items, and a deck of exactly 32 cards.
-// Depends on: the model types (card, craft item, profile, inventory, market lot).
 #pragma once
 
 #include <cstdint>  // counts

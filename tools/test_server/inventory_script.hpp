@@ -9,7 +9,6 @@
 // InventoryOnRemoveItem per recipe item and InventoryOnAddCard of the card (Normal). What
 // the script leaves out is answered by the rules. The turn of the upgrades is counted per
 // connection.
-// Depends on: catalogue (recipes), messages/packet, nlohmann_json (reading).
 #pragma once
 
 #include <cstddef>   // the turn

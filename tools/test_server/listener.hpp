@@ -3,7 +3,6 @@
 // Accepts only loopback addresses: IPv4 127.0.0.0/8 ("127.0.0.5") and IPv6 ::1 (written
 // "::1" or "[::1]"), so parallel tests each take their own 127.0.0.N on the client's
 // fixed port. Port 0 picks a free port (for unit tests); port() tells which.
-// Depends on: socket (the owned descriptor), POSIX sockets.
 #pragma once
 
 #include <chrono>    // accept time limit

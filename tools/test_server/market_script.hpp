@@ -8,7 +8,6 @@
 // its items; lot i of page p is "lot-p-i", priced 10 x (i + 1) + 1000 x p, of (i % 5) + 1
 // units, sold by "Seller k" (id "seller-k", k = i % 3). Without "full_pages" the reply is
 // the catalogue's own market, as replies.hpp builds it.
-// Depends on: catalogue (cards and items), replies (the context), messages/packet, zlib.
 #pragma once
 
 #include <cstdint>      // pages and counts

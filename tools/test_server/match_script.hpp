@@ -11,7 +11,6 @@
 // The answers to a played card are the reply GameStateMutation {"answer": "play" |
 // "play_swap"}, built from the card the client named (or the first hand card), so a test
 // driving real input sees its own card revealed. Chat lines are echoed by a built-in rule.
-// Depends on: scenario (steps), catalogue (faces, profile), messages/packet, replies.
 #pragma once
 
 #include <chrono>    // delays

@@ -10,7 +10,6 @@
 //                      zlib stream inflates to far more than any real payload
 // Closing, refusing, splitting frames across writes and batching several frames into one
 // write are the session's (session.hpp).
-// Depends on: protocol/frame_writer and frame_layout (frames), wire (byte lists), zlib.
 #pragma once
 
 #include <cstdint>      // bytes

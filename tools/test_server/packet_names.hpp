@@ -1,7 +1,6 @@
 // packet_names: the names of the packet variants, as scenarios write them ("Ping").
 //
 // A name is the variant's own name; its index is its wire tag.
-// Depends on: messages/packet.
 #pragma once
 
 #include <cstdint>      // tags

@@ -2,7 +2,6 @@
 //
 // Truecolour with alpha, 8 bits per channel, no interlacing, every row with filter 0;
 // the image data is one zlib stream in one IDAT chunk. Chunk checksums are zlib's CRC-32.
-// Depends on: zlib (deflate, crc32).
 #pragma once
 
 #include <cstdint>  // pixels and bytes

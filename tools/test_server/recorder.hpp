@@ -5,7 +5,6 @@
 // A packet that does not decode is "<tag> ! <error>"; a frame body that does not split is
 // "- ! <error>"; connection events are comment lines starting with "#" ("# connected 1",
 // "# closed 1"). The lines are also kept in memory. Thread-safe.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstdint>     // tags

@@ -20,7 +20,6 @@
 //   GameStateMutation {answer}, Chat (echo)   the match's answers (match_script.hpp)
 // Any other variant name sends that packet with every member default-valued (meant for
 // the variants without payload, such as GameSearching or MarketBuyOk).
-// Depends on: catalogue, messages/packet, nlohmann_json (parameters), zlib (compression).
 #pragma once
 
 #include <cstdint>      // the checksum

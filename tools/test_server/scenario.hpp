@@ -34,7 +34,6 @@
 // Misbehaviours: "unknown_tag", "truncated_payload", "oversized_header" {"body"},
 // "truncated_frame" (then closes), "zlib_bomb" {"packet": "inventory" | "market",
 // "inflated_mib" (default 256)}.
-// Depends on: nlohmann_json (reading), packet_names (checking names), match_script (match steps).
 #pragma once
 
 #include <chrono>    // durations

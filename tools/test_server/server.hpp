@@ -6,7 +6,6 @@
 // Refusals: "close" closes the accepted socket at once; "hold" keeps it open and reads
 // and drops what arrives, never answering, until the client leaves; "pause" closes it
 // and stops listening for the pause, so that attempts in that time are refused.
-// Depends on: listener, session, scenario, recorder, catalogue, bundle.
 #pragma once
 
 #include <atomic>   // the stop flag

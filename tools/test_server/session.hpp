@@ -6,8 +6,6 @@
 // chunks with a delay, or batched and written together (the write mode). The session
 // ends when the client closes, the script closes, an expected packet does not come in
 // time (recorded as "# timeout waiting for <name>"), or the server is stopped.
-// Depends on: socket, scenario, replies, recorder, misbehaviour, protocol (frame cutter,
-//             BinCode).
 #pragma once
 
 #include <atomic>    // the stop flag

@@ -2,7 +2,6 @@
 //
 // `Socket` closes its descriptor when destroyed; it moves, never copies. Writes never
 // raise SIGPIPE (MSG_NOSIGNAL); waits are poll() with a time limit.
-// Depends on: POSIX sockets.
 #pragma once
 
 #include <chrono>   // time limits

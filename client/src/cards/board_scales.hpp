@@ -1,7 +1,6 @@
 // board_scales: the scale of the match board's cards by the screen's width band: the rows,
 // the two hands and a card held by the mouse. The bands are 2000 pixels and wider, 1500,
 // 800 and narrower; a width equal to a threshold takes the larger size.
-// Depends on: nothing.
 #pragma once
 
 namespace quillfen {

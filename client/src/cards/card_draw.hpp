@@ -5,8 +5,6 @@
 //
 // Shaders: "select" while hovered, then "fade" while faded, then the card's own shader; a
 // later one replaces an earlier, so the card's own wins over "fade" and "fade" over "select".
-// Depends on: raylib, rlgl (the shadow's matrix), cards/card_face, cards/card_faces,
-//             toolkit/rl_backend.
 #pragma once
 
 #include <string>  // number texts and typeface keys

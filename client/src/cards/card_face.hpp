@@ -13,9 +13,6 @@
 // Composition ignores the GUI's clip rectangles and shade: the scissor test is off while
 // the face is drawn and the innermost clip is applied again after. It switches the drawing
 // target, so it runs while drawing to the screen, never inside another texture mode.
-// Depends on: raylib, rlgl (the face framebuffer, the pose's matrix),
-//             toolkit/rl_backend (text, textures), cards/card_faces (the face store),
-//             cards/render_card.
 #pragma once
 
 #include <string>  // the key

@@ -2,7 +2,6 @@
 // with the frame's composition time) and the one framebuffer every face is composed in.
 // Main thread only: it holds textures of the graphics context; the frame loop starts each
 // frame's composition account (FaceCache::begin_frame).
-// Depends on: cards/face_cache, toolkit/main_thread (the guard).
 #pragma once
 
 #include "cards/face_cache.hpp"  // the faces

@@ -1,6 +1,5 @@
 // card_size: the size of a card at scale 1, in pixels: its composed face is this big, and a
 // card drawn, laid out or hit-tested at scale s covers this times s, centred on its position.
-// Depends on: nothing.
 #pragma once
 
 namespace quillfen {

@@ -1,8 +1,6 @@
 // craft_item_tile: the GUI tile of a craft item: its picture on the toolkit's tile, framed
 // in its tier's colour (green when marked), its count at the lower right; the mouse over it
 // makes it the hovered thing, its tooltip at the tile's upper right.
-// Depends on: cards/render_craft_item, cards/rarity_colors, cards/hover_state,
-//             toolkit/gui_entity, toolkit/gui_id.
 #pragma once
 
 #include <cstdint>   // the layer

@@ -7,7 +7,6 @@
 // shows with room to spare; a screen that showed more would see its least recently drawn
 // faces composed again, never an unbounded cache. The cache never unloads a texture on
 // its own destruction: clear() does, while the graphics context is alive.
-// Depends on: raylib (Texture2D, UnloadTexture).
 #pragma once
 
 #include <chrono>         // composition time

@@ -1,6 +1,5 @@
 // finish_action: what happens to a card once its animation is finished: it is shown or
 // hidden, or it starts to wander slightly around where its move ended.
-// Depends on: nothing but the standard library (the card type is only named).
 #pragma once
 
 #include <variant>  // the variant

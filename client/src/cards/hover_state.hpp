@@ -2,7 +2,6 @@
 // craft item, and where the tooltip goes. Scenes and craft-item tiles write it while they
 // draw; the tooltip overlay draws it; the frame loop resets it at each frame's start.
 // Main thread only.
-// Depends on: model/card, cards/render_craft_item, toolkit/point, toolkit/main_thread.
 #pragma once
 
 #include <variant>  // the hovered thing

@@ -1,7 +1,6 @@
 // location_way: the pose of a card lying at each place of the match board for a screen
 // size: the decks in their corners, the hands on the screen's edges, the rows about the
 // middle, the mouse where it is.
-// Depends on: model/location, toolkit/point, toolkit/way; way_from_location reads the
 // backend's screen size and the mouse (main thread only).
 #pragma once
 

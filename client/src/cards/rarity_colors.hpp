@@ -1,6 +1,5 @@
 // rarity_colors: the colour texts of the card rarities and of the craft-item tiers, as the
 // card frames, tiles and tooltips show them.
-// Depends on: model/tier.
 #pragma once
 
 #include <array>        // RARITY_COLORS

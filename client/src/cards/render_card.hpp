@@ -1,8 +1,6 @@
 // render_card: a card as drawn: the Card with its place on screen, its animation, the
 // actions run when the animation ends, and its presentation flags. Cloning is a deep
 // copy. Drawing is card_draw's; the face it draws is card_face's.
-// Depends on: model/card, model/id, model/location, toolkit/animation,
-//             cards/finish_action, toolkit/uniform_value.
 #pragma once
 
 #include <chrono>    // created_at

@@ -1,6 +1,5 @@
 // render_craft_item: a craft item prepared for drawing: its picture's key, its shown
 // name and the count shown on its tile.
-// Depends on: model/craft_item, lib/case_conversion.
 #pragma once
 
 #include <cstdint>  // the count

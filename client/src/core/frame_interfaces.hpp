@@ -4,7 +4,6 @@
 // once per frame on the main thread. `MutUpdate` is the same step for a value that its
 // owner holds exclusively (under the owner's lock), such as the loading indicator; it is a
 // concept so that toolkit types satisfy it without depending on the application core.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <concepts>  // MutUpdate

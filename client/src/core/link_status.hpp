@@ -2,7 +2,6 @@
 // the last round trip. The connection writes both (it is a LinkStatus, registered under
 // that type too); App reads them for the status line, the debug overlay and the
 // reconnecting indicator, without naming the connection.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <atomic>   // read by the frame, written by the connection thread

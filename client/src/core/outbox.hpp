@@ -7,7 +7,6 @@
 // already). It takes only the queue's lock, the innermost of the lock order in
 // core/app/app.hpp, so callers may hold any of App's locks while they send. Sends leave
 // from an update or input step, never from drawing.
-// Depends on: messages/packet (what is sent).
 #pragma once
 
 #include "messages/packet.hpp"  // what is sent

@@ -3,8 +3,6 @@
 // scenes read them, both through services->get<...Inbox>(), so neither names the other.
 // Lock order: see core/app/app.hpp; an inbox cell is taken after App's state and
 // inventory, never before them.
-// Depends on: lib/guarded (the cells), messages/packet (match packets), model/market_lot,
-//             model/market_error, toolkit/render_card (the card being upgraded).
 #pragma once
 
 #include <atomic>       // the page count

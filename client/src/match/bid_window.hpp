@@ -3,8 +3,6 @@
 // lines in its corners. The countdown and the amounts are pure functions; the window is
 // drawn from a BidView of plain values and reports the amount clicked, which the match
 // screen sends (place_bid) and records only once it went out.
-// Depends on: core/outbox, match/pvp_state, model/player_public_profile, toolkit/gui_entity,
-//             toolkit/loader, toolkit/rect.
 #pragma once
 
 #include <array>     // the amounts

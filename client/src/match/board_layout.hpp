@@ -5,7 +5,6 @@
 // Geometry: screen pixels, x to the right, y downwards; a card of scale s is 256·s by
 // 392·s pixels centred on its position. The opponent's half is the upper one (hand fanned
 // from the top edge, upside down), the local player's the lower one.
-// Depends on: toolkit/point, toolkit/render_card, toolkit/way.
 #pragma once
 
 #include <cstddef>  // card counts

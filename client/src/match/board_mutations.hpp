@@ -4,7 +4,6 @@
 // swapped, and the bank changes. Drawing a card plays "gui_eq", revealing a card played
 // from a hand onto a row one of "place_1" to "place_3".
 // Main thread, inside the drain, with the match state locked for the whole list.
-// Depends on: match/pvp_state, match/match_frame, messages/game_mutation.
 #pragma once
 
 #include <vector>  // the list

@@ -2,7 +2,6 @@
 // "fireball" that shows it: from a random point of the band above the screen onto the
 // card in 0.7 s, coloured green (attack), red (debuff) or amber (rarity). Setting attack
 // or debuff outright changes the numbers without an effect.
-// Depends on: core/app (effects), messages/change_card, toolkit/render_card, toolkit/point.
 #pragma once
 
 #include "cards/render_card.hpp"     // the card changed

@@ -3,7 +3,6 @@
 // panel, newest at the bottom, over a one-line input that sends with Enter. The window
 // adds no line itself: a sent line shows once the server's Chat comes back. The window and
 // its input share the id "pvp_chat" (windows and inputs live in separate maps).
-// Depends on: messages/chat_message, model/player_public_profile, toolkit/rl_backend (drawing).
 #pragma once
 
 #include <cstddef>   // line counts

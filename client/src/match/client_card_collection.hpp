@@ -1,7 +1,6 @@
 // client_card_collection: ClientCardCollection, the cards of one zone of the match board
 // (a deck, a hand or a played row) in insertion order, which is also the zone's drawing
 // and layout order.
-// Depends on: model/id, toolkit/render_card.
 #pragma once
 
 #include <optional>  // a card taken out

@@ -1,6 +1,5 @@
 // coin_sprite: CoinSprite, one coin flying to the bank after a match starts. The match
 // start makes them, the match's update moves and removes them, its screen draws them.
-// Depends on: toolkit/animation, toolkit/point.
 #pragma once
 
 #include "toolkit/animation.hpp"  // the flight

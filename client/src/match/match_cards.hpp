@@ -2,7 +2,6 @@
 // deck and hand cards built from their faces, the opponent's face-down deck and hand
 // cards, and cards the server spawns. A face-down card has no art or name (empty
 // tex_name and name) and is drawn as a card back.
-// Depends on: model/card, model/id, model/location, toolkit/render_card.
 #pragma once
 
 #include <chrono>  // creation time

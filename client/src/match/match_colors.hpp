@@ -1,5 +1,4 @@
 // match_colors: the colours the match screen and its windows share.
-// Depends on: raylib (Color), toolkit/color (the ink).
 #pragma once
 
 #include <raylib.h>  // Color

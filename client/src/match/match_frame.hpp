@@ -1,7 +1,6 @@
 // match_frame: what applying the server's match messages uses of the frame besides the
 // match state: App (notices, effects, inventory), the coin list, the board's geometry
 // and the sound player. The match scene builds one per drain; tests build their own.
-// Depends on: core/app, match/board_layout, match/coin_sprite, lib/guarded.
 #pragma once
 
 #include <functional>   // the sound player

@@ -4,8 +4,6 @@
 // on a resize, Space to pass and the round ability's time-out. The frame's input arrives
 // as a MatchInput of plain values and the packets the player's moves cause come back as
 // a list, so the steps run the same under tests as in the window.
-// Depends on: match/pvp_state (board and match state), match/coin_sprite, messages/packet,
-//             toolkit/point, toolkit/rect, toolkit/render_card.
 #pragma once
 
 #include <chrono>    // the round ability's clock

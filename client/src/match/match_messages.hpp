@@ -6,7 +6,6 @@
 // skipped; nothing the server sends stops the client.
 // Main thread only, with the match state locked by the caller for one packet; closes the
 // match windows and moves the chat panel through the backend.
-// Depends on: match/pvp_state, match/match_frame, messages/packet.
 #pragma once
 
 #include <chrono>  // the time span

@@ -1,6 +1,5 @@
 // match_outcome: how a finished match ended for the local player, decided in one place
 // from the result the server sent, so the result notice and the final window agree.
-// Depends on: core/notice, game/game_result, model/id.
 #pragma once
 
 #include <cstdint>   // the enumeration's byte

@@ -5,7 +5,6 @@
 // in the bid phase; the chat, the round ability and a round's result while the match
 // runs; the final result once it is over). Nothing is drawn before loading is complete
 // and a match id is known.
-// Depends on: match/pvp_scene and the match's windows, core/app, toolkit/rl_backend.
 #pragma once
 
 #include <cstdint>   // the turn clock

@@ -1,6 +1,5 @@
 // match_windows: the ids of the match scene's windows and of its chat panel, in one
 // place for the windows that open them and the match messages that close them.
-// Depends on: nothing.
 #pragma once
 
 #include <array>        // the list

@@ -3,7 +3,6 @@
 // A placeholder is a name in braces; "{{" and "}}" stand for one brace each; all other
 // text is copied unchanged. A placeholder naming no value, an empty one, or a brace that
 // does not pair up makes the text unfillable (nullopt), never a crash.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <functional>   // transparent lookup

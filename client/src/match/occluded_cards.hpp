@@ -11,8 +11,6 @@
 // texels; it counts only when the card is drawn from a cached face without a shader, at a
 // scale of 0.2 or more, and the face's background is wholly opaque (read back once per
 // face texture).
-// Depends on: raylib, rlgl (the depth buffer and the matrices), toolkit/card_draw,
-//             toolkit/card_face, toolkit/rl_backend.
 #pragma once
 
 #include <vector>  // the cards in drawing order

@@ -1,7 +1,6 @@
 // profile_line: one player's line in the bid window: name, medal and rating, win rate,
 // and for the local player the gold. profile_line builds the row (plain values in, GUI
 // entities out); render_profile draws it to the right of x, or to the left ending at x.
-// Depends on: model/player_public_profile, toolkit/gui_entity, toolkit/rl_backend (drawing).
 #pragma once
 
 #include <cstdint>   // gold, layers

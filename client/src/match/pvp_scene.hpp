@@ -7,8 +7,6 @@
 // Lock order, outermost first: the inbox's queue, then state, then one of App's (notices,
 // inventory, effects, loader) or coins / bid_loader. The drain holds the queue for its
 // whole run and state for one packet at a time.
-// Depends on: core/scene, core/scene_inboxes, match/pvp_state, match/coin_sprite,
-//             match/match_frame, messages/packet, services/service_container, toolkit/loader.
 #pragma once
 
 #include <memory>       // shared handles

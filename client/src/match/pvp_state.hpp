@@ -1,9 +1,6 @@
 // pvp_state: the match scene's record of the match in progress (PvpState) with its board
 // (Table), the phase of a match (GamePhase) and the turn clock (CurrentMove). Every read
 // or write of it holds the match scene's state lock.
-// Depends on: match/table, model/id, model/round_ability, model/player_public_profile,
-//             model/craft_item_stack, messages/chat_message, messages/game_messages,
-//             game/game_result.
 #pragma once
 
 #include <chrono>    // clocks

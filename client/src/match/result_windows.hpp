@@ -4,8 +4,6 @@
 // three ways out (a new match, the inventory, the main menu; closing it leads to the menu).
 // Both are drawn from plain values; leaving is the caller's (close_match_windows, then
 // the state change).
-// Depends on: core/app_state, game/game_result, match/match_outcome, model/craft_item_stack,
-//             toolkit/gui_entity, toolkit/render_craft_item.
 #pragma once
 
 #include <array>       // the buttons

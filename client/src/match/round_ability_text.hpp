@@ -5,8 +5,6 @@
 // {multiplier}, {num}, {tier}, {score}, {ty}, {rarity}) take the ability's values. A
 // description that cannot be filled (unknown placeholder, unpaired brace) is shown as its
 // unfilled text; a missing translation is shown as its key.
-// Depends on: model/round_ability, match/named_format; toolkit/rl_backend for the wrapper
-//             that reads the window's translations.
 #pragma once
 
 #include <functional>   // the translation lookup

@@ -2,7 +2,6 @@
 // window with the ability's title and description that drops in from above the screen,
 // springs back and sinks for ten seconds, hanging on two chains up to the top edge. The
 // sizes, the path and the chains are pure functions; the window is drawn from the texts.
-// Depends on: toolkit/animation, toolkit/rect, raylib (Vector2 sizes).
 #pragma once
 
 #include <string>  // the texts

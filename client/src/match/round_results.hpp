@@ -1,7 +1,6 @@
 // round_results: the table of the rounds played so far, one column per round, a row for
 // the opponent and a row for the local player. round_columns is the pure part (texts and
 // colours); render_round_results lays the three rows out centred in an area.
-// Depends on: game/game_result, model/id, toolkit/rl_backend (drawing), raylib (Color).
 #pragma once
 
 #include <optional>  // side ids not yet known

@@ -13,7 +13,6 @@
 // the board as it is (only server messages out of order can cause that).
 // Main thread only, under the match state's lock; the board has no lock of its own. The
 // overloads without a BoardGeometry read the backend's screen size and the mouse.
-// Depends on: match/table_side, match/board_layout, model/location, toolkit/render_card.
 #pragma once
 
 #include <optional>     // removed cards, the ids

@@ -1,7 +1,5 @@
 // table_side: TableSide, one player's half of the match board: the player's id, played
 // row, hand and deck, public profile, hero card and shown score.
-// Depends on: match/client_card_collection, model/id, model/player_public_profile,
-//             toolkit/render_card.
 #pragma once
 
 #include <cstdint>   // the score

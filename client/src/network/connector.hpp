@@ -19,8 +19,6 @@
 // before it accepts any other send. A lost connection detaches the writer, clears
 // `connected` and removes the loading stages that the server must send again (connected,
 // init response, server settings). Records carry the target "client::network".
-// Depends on: network/network_manager, network/read_loop, network/socket_io, core/app/app
-//             (alter_state), core/files/assets_cache (the checksum), services/service_container.
 #pragma once
 
 #include <chrono>      // timings

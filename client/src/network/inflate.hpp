@@ -5,7 +5,6 @@
 // the result is accepted only when the stream is complete (its end and checksum read)
 // and nothing follows it. A truncated, corrupt or oversized stream gives an error text
 // and no output.
-// Depends on: zlib.
 #pragma once
 
 #include <cstdint>  // bytes and limits

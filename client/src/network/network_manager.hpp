@@ -14,9 +14,6 @@
 // every send fails until the next connection is attached. The queue's lock is the
 // innermost of the lock order in core/app/app.hpp, so a caller may hold any of App's locks
 // while it sends.
-// Depends on: core/outbox, core/link_status (what it implements), messages/packet,
-//             protocol/bincode (framing), services/service_container,
-//             core/files/server_address, lib/log, network/socket_io, network/send_queue.
 #pragma once
 
 #include <atomic>       // flags and counters read by several threads

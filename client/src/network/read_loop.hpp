@@ -9,7 +9,6 @@
 // repeated), or a header announced a body above the frame limit (error record; the
 // stream cannot be resynchronised, so the connection is given up, and the buffer never
 // grows past one frame plus one chunk). Records carry the target "common::protocol".
-// Depends on: protocol/frame_cutter, protocol/bincode, messages/packet, POSIX recv.
 #pragma once
 
 #include <cstddef>     // chunk size

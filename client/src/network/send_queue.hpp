@@ -6,7 +6,6 @@
 // one frame at a time and writes it with no lock held. open() starts a connection with its
 // first frames ahead of everything else; close() drops what waits and refuses pushes until
 // the next open(). The queue's mutex is a leaf: nothing else is taken while it is held.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <chrono>              // drain limits

@@ -4,7 +4,6 @@
 // Descriptors are plain ints here; the connector and NetworkManager own them. Error texts
 // are the system's ("Connection refused"), except "connection timed out" for a connect
 // over its budget and "send timed out" for a write stuck past the send time-out.
-// Depends on: core/files/server_address (SocketAddress), network/socket_platform, POSIX.
 #pragma once
 
 #include <chrono>      // budgets

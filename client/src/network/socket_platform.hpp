@@ -2,7 +2,6 @@
 // Linux and macOS: creating a stream socket that is close-on-exec and never raises
 // SIGPIPE, and the flags every send() passes. Everything else of the connection is plain
 // POSIX.
-// Depends on: POSIX sockets; socket_platform.cpp holds the system-specific code.
 #pragma once
 
 namespace quillfen::net {

@@ -4,8 +4,6 @@
 // the window, the graphics backend with its images, typefaces and shaders, and the
 // connection thread. Nothing here waits for the server. This is the one layer that knows
 // every other: it wires them, and nothing below names it.
-// Depends on: raylib, core (App, Outbox, the inboxes), network/network_manager, the seven
-//             scenes, toolkit.
 #pragma once
 
 #include <memory>  // shared handles

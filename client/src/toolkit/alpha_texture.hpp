@@ -1,7 +1,6 @@
 // alpha_texture: a single-channel texture that samples as white with the channel as its
 // alpha, (1, 1, 1, a). Typeface atlases use it: the same samples as raylib's grey-alpha
 // atlas (whose grey is always 255) in half the memory.
-// Depends on: raylib / rlgl (the upload), OpenGL 3.3 (the channel swizzle).
 #pragma once
 
 #include <raylib.h>  // Texture2D

@@ -3,7 +3,6 @@
 // and scale into the caller's fields. Five variants: Static, Jitter (a slow wander in a
 // disc), Way (straight, evenly timed moves through queued poses), Bubble (eased scale
 // keys) and Sequence (members run one after another). Cloning is a deep copy.
-// Depends on: toolkit/point, toolkit/way.
 #pragma once
 
 #include <deque>    // step and key queues

@@ -1,6 +1,5 @@
 // builtin_resources: the resources compiled into the program: the six built-in images,
 // the Play typeface in two cuts and the shader texts (all embedded at build time).
-// Depends on: nothing at run time (the bytes are generated sources).
 #pragma once
 
 #include <span>         // resource bytes and tables

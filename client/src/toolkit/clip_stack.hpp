@@ -2,7 +2,6 @@
 // of the graphics library (origin bottom-left), and the culling tests that read the
 // innermost clip. The stack itself is RlBackend::scissor_stack; begin_scissor_mode and
 // end_scissor_mode (clip_stack.cpp) keep it.
-// Depends on: toolkit/rect, toolkit/saturate.
 #pragma once
 
 #include "toolkit/point.hpp"  // screen size

@@ -1,6 +1,5 @@
 // color: colours made from "#rrggbb" texts. The named colours are the palette's (included
 // here for the files that still take them from this header).
-// Depends on: raylib (Color), lib/fatal (a bad text stops the process), model/tier.
 #pragma once
 
 #include <string_view>  // colour texts

@@ -1,5 +1,4 @@
 // disc_point: a uniformly random point of a disc, for wanders and particle spawns.
-// Depends on: toolkit/point, toolkit/random (this thread's generator).
 #pragma once
 
 #include "toolkit/point.hpp"  // the centre and the result

@@ -13,7 +13,6 @@
 // the glyph metrics. The atlas keeps only coverage (one byte per pixel) and is packed
 // without raylib's power-of-two slack. A typeface draws and measures exactly as raylib's
 // LoadFontFromMemory makes it.
-// Depends on: raylib (stb_truetype through LoadFontData, GenImageFontAtlas), toolkit/rl_backend.
 #pragma once
 
 #include <chrono>              // when the build started

@@ -1,6 +1,5 @@
 // gui_color: the colour shades the GUI derives from a base colour (hover and border
 // shades of buttons, the gradient of a button face).
-// Depends on: raylib (Color).
 #pragma once
 
 #include <raylib.h>  // Color

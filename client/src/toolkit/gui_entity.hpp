@@ -2,7 +2,6 @@
 // every frame (with the RlBackend::gui_* builders), the backend draws them and answers
 // with a GuiResult; what survives a frame is the per-id state kept in RlBackend's maps
 // (TextInputState, ScrollPanelState and the check box and slider values).
-// Depends on: raylib (Color), toolkit/point, toolkit/rect, toolkit/render_craft_item.
 #pragma once
 
 #include <array>       // padding values

@@ -2,7 +2,6 @@
 // two elements with the same content share one id (and one entry of the per-id maps).
 // Texts are fed as their bytes and one 0xff byte, integers little-endian, a float taken
 // as an integer truncated towards zero to i32.
-// Depends on: toolkit/gui_entity, toolkit/siphash.
 #pragma once
 
 #include <cstdint>      // ids

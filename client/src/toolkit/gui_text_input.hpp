@@ -1,7 +1,6 @@
 // gui_text_input: the editing rules of the GUI's text input, apart from the drawing and
 // the input reading (RlBackend::gui_render_text_input, gui_text_input.cpp): UTF-8
 // checks, appending and deleting whole characters, and what the clipboard may paste.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstddef>      // byte counts

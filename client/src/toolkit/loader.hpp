@@ -1,7 +1,6 @@
 // loader: the waiting indicator: four card icons (normal to legendary) swinging sideways at
 // different speeds about a centre, an optional caption under them and an optional cancel
 // button. Main thread only (it draws through the backend).
-// Depends on: model/rarity, toolkit/animation, toolkit/gui_entity, toolkit/point.
 #pragma once
 
 #include <cstddef>      // item indexes

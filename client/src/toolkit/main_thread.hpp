@@ -1,7 +1,6 @@
 // main_thread: the rule that only the thread which owns the graphics library reaches the
 // toolkit. Start-up marks its own thread before it creates the window; every access to
 // the backend runs the guard, which aborts the process on any other thread.
-// Depends on: lib/fatal (the abort).
 #pragma once
 
 #include <optional>  // the owner may not be set yet

@@ -1,7 +1,6 @@
 // palette: every colour of the client, named by its role. Drawing code names a colour from
 // here (palette::kOutline) instead of declaring its own; a colour with one use still lives
 // here, under the widget that uses it, so one look shows the whole house.
-// Depends on: raylib (Color).
 #pragma once
 
 #include <raylib.h>  // Color

@@ -4,7 +4,6 @@
 // (whose scale output drives the radius); the group is done once the centre is within
 // 2 pixels of its target. The owner updates it every frame, drops it when done, and
 // draws every particle as a filled rectangle (pos, size) in its colour. Main thread only.
-// Depends on: raylib (Color), toolkit/animation, toolkit/point, toolkit/random.
 #pragma once
 
 #include <cstdint>   // the count

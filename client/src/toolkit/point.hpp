@@ -2,7 +2,6 @@
 //
 // Also part of the local configuration record, so it has a JSON form: read from an
 // object {"x": .., "y": ..} or an array [x, y], written as the object.
-// Depends on: nlohmann_json (the JSON form), fmt (the text form).
 #pragma once
 
 #include <string>  // the text form

@@ -1,7 +1,7 @@
 // random: the toolkit's draws from a thread-local pseudo-random generator.
 //
 // A float in [low, high) comes from one 32-bit value: its top 23 bits make the
-// mantissa of a float in [1, 2), from which 1 is subtracted. Depends on: nothing.
+// mantissa of a float in [1, 2), from which 1 is subtracted.
 #pragma once
 
 #include <cstddef>  // indices

@@ -1,6 +1,5 @@
 // rect: an axis-aligned rectangle in screen pixels, with the random points used to
 // spawn things inside it or fly them in from just outside it.
-// Depends on: toolkit/point (the points it yields).
 #pragma once
 
 #include "toolkit/point.hpp"  // random points

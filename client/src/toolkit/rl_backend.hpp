@@ -9,7 +9,6 @@
 // The instance lives until the process ends. A texture or sound replaced under its name is
 // unloaded (replace_unloading); what the assets bundle brought is unloaded when it is
 // loaded again (core/assets_bundle).
-// Depends on: raylib, toolkit/point, toolkit/rect, toolkit/uniform_value, toolkit/gui_entity,
 // toolkit/scroll_panel, toolkit/window, model/gui_lang.
 #pragma once
 

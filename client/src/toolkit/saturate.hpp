@@ -1,7 +1,6 @@
 // saturate: conversions of outside values (sizes, positions, colour channels, clip
 // rectangles) to integers, and sums of outside numbers, that never overflow: out-of-range values stick to the
 // nearest end of the target type, NaN becomes 0, fractions are cut towards zero.
-// Depends on: the standard library only.
 #pragma once
 
 #include <concepts>  // integral / floating_point constraints

@@ -3,7 +3,6 @@
 // the content does not fit), draggable thumbs, scroll offsets <= 0 kept within the
 // content, and the view rectangle (the bounds less the bars). The mouse wheel is the
 // caller's (it steps the offset before the call). No border is drawn (border width 0).
-// Depends on: raylib (mouse state, drawing), toolkit/point, toolkit/rect.
 #pragma once
 
 #include "toolkit/point.hpp"  // scroll offsets

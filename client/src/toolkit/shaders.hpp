@@ -1,7 +1,6 @@
 // shaders: loads the nine built-in shader programs ("sdf", "outline", "select", "fade",
 // "highlight", "new", "pixelart", "blur", "grayscale") into the backend, each with the
 // locations of its declared uniforms and of its sampler "tex".
-// Depends on: raylib (LoadShaderFromMemory, GetShaderLocation), toolkit/builtin_resources.
 #pragma once
 
 namespace quillfen {

@@ -1,6 +1,5 @@
 // siphash: the SipHash family of keyed 64-bit hashes, fed incrementally. The GUI names
 // its elements with SipHash-1-3 under the keys (0, 0); SipHash-2-4 shares the code.
-// Depends on: the standard library only.
 #pragma once
 
 #include <cstddef>      // byte counts

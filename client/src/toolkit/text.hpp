@@ -4,7 +4,6 @@
 //
 // Texts from the server may hold NUL bytes or broken UTF-8: a text is handed to the
 // library cut at its first NUL, and broken sequences are drawn as the fallback glyph.
-// Depends on: the standard library only.
 #pragma once
 
 #include <string>       // NUL-terminated copies

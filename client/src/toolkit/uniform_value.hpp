@@ -1,5 +1,4 @@
 // uniform_value: a value for one shader uniform, and the map of them a drawing applies.
-// Depends on: raylib (Vector2, Color).
 #pragma once
 
 #include <map>      // UniformMap

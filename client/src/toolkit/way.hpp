@@ -1,5 +1,4 @@
 // way: a target pose: position, rotation and scale.
-// Depends on: model/id, model/location, toolkit/point; Way::from_location reads the
 // backend's screen size and the mouse (main thread only).
 #pragma once
 

@@ -2,7 +2,6 @@
 // RlBackend::windows under its id; window_frame gives where its parts lie. Creating,
 // drawing (frame, title tab with dragging, minimise and close buttons, the clipped body)
 // and closing are RlBackend members (window.cpp).
-// Depends on: toolkit/animation, toolkit/point, toolkit/rect.
 #pragma once
 
 #include <cstdint>   // flags, frame stamps

@@ -6,7 +6,6 @@
 // T is the item: a card itself, or a record whose member `card` is the card (a drawn
 // card). A card has `id` (its card key, a text or an Id) and `rarity`.
 // Wire: `map` then `list`. Text form: "(key, item), " per map entry; the list is not shown.
-// Depends on: id, rarity, card_group, wire (field list, text forms).
 #pragma once
 
 #include <map>          // the copies by key

@@ -2,7 +2,6 @@
 //
 // `card` is a copy of the first copy's card; `ids` the collection keys of every copy, in
 // visiting order; `count` their number. C is the card type (Card in the protocol).
-// Depends on: id.
 #pragma once
 
 #include <cstdint>  // the count

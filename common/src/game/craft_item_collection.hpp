@@ -5,7 +5,6 @@
 // count (a decoded value that breaks it is repaired for every id these operations touch).
 // Counts never wrap: additions stop at the largest count, removals at 0.
 // Wire: `vec` then `map`. Text form: the record form.
-// Depends on: craft_item_stack, wire (field list).
 #pragma once
 
 #include <cstdint>      // counts

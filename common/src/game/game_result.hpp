@@ -3,7 +3,6 @@
 // A tagged variant whose index is its wire index: Draw, or Winner (the winner's id, the
 // value shown for the winner, the value shown for the other player). Text form Draw,
 // Winner(Id("a"), 3, 1).
-// Depends on: id, wire (field lists).
 #pragma once
 
 #include <cstdint>      // the two values

@@ -1,7 +1,6 @@
 // id_collection: card ids without their cards (an opponent's hand and deck).
 //
 // On the wire the list of ids; text form IdCollection([Id("a"), Id("b")]).
-// Depends on: id, wire (field list).
 #pragma once
 
 #include <vector>  // the list

@@ -3,7 +3,6 @@
 // One map from (card key, rarity) to a count. On the wire the entry count, then per entry
 // the card key, the rarity index and the count. Text form
 // InventoryCardCollection({("x", Epic): 2}).
-// Depends on: rarity, wire (field list).
 #pragma once
 
 #include <cstdint>      // counts

@@ -3,7 +3,6 @@
 // Fields in wire order: `id` (the owner's id text), `deck`, `cards`, `items`, `is_fresh`,
 // `updated`. Text form: a JSON object indented by two spaces (inventory_json); a deck or
 // card entry is the member "<card key> (<Rarity>)" with the count as its value.
-// Depends on: inventory_card_collection, craft_item_collection, wire (field list), nlohmann_json.
 #pragma once
 
 #include <cstdint>  // the update stamp

@@ -6,7 +6,6 @@
 // Words are cut between extended grapheme clusters (a letter with its combining marks, an
 // emoji sequence stays whole); a cluster is upper or lower case by its Unicode case
 // mappings, which also do the conversion (one code point to one, as utf8proc maps them).
-// Depends on: utf8proc (grapheme segmentation and case mappings).
 #pragma once
 
 #include <string>       // results

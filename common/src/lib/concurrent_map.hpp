@@ -6,7 +6,6 @@
 // shared handles it is meant for), so no reference into the map outlives a lock.
 // A value replaced or erased is handed back to the caller, so that its destruction
 // happens outside the lock.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <cstddef>        // sizes

@@ -3,7 +3,6 @@
 // A violated expectation (a lookup of a service that must be registered, a decode that
 // must succeed) is a programming error, not a recoverable one: it writes a diagnostic
 // with the source location to standard error and to the log, then aborts at once.
-// Depends on: lib/log (the error record), fmt (the message).
 #pragma once
 
 #include <cstdint>      // line numbers

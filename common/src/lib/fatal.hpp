@@ -4,7 +4,6 @@
 //                                texture, a bad colour text, a failed start-up step):
 //                                one error record under the module's target, exit 1.
 //   QUILLFEN_EXPECT (lib/expect.hpp) is the other way: a violated internal expectation.
-// Depends on: lib/log (the error record), fmt (message formatting).
 #pragma once
 
 #include <string_view>  // targets and messages

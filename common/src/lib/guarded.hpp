@@ -12,7 +12,6 @@
 // release the lock before the loop body runs (the temporary handle dies with the range's
 // full expression), so it does not compile. Name the handle first:
 //   auto items = list.lock(); for (auto& x : *items) ...
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <concepts>      // SharedLockable, std::constructible_from

@@ -5,7 +5,6 @@
 //   [2026-03-05T17:04:09.031Z INFO  client::network] Connecting 127.0.0.1:63444
 // Continuation lines of a message are indented by four spaces. The filter comes from
 // LOG_LEVEL (off, error, warn, info, debug, trace; ASCII case ignored; unset = info).
-// Depends on: fmt (message formatting).
 #pragma once
 
 #include <chrono>       // record timestamps

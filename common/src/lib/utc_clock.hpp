@@ -1,7 +1,6 @@
 // utc_clock: the wall clock as the protocol's time fields carry it.
 //
 //   utc_millis()  milliseconds since the Unix epoch, UTC
-// Depends on: <chrono>.
 #pragma once
 
 #include <chrono>   // the system clock

@@ -2,7 +2,6 @@
 //
 //   valid_utf8(text)  no stray or missing continuation bytes, overlong forms, surrogates
 //                     or values past U+10FFFF
-// Depends on: wire/wire_error (the same check the decoder makes).
 #pragma once
 
 #include <string_view>  // the text

@@ -3,7 +3,6 @@
 // A tagged variant whose index is its wire index. The match applies it to the named card:
 // ModifyAttack / ModifyDeBuff add to the bonus, SetAttack / SetDeBuff set base and bonus,
 // ChangeRarity sets the rarity. Text form ModifyAttack(3), SetAttack(5, 2).
-// Depends on: model/rarity, wire (field lists).
 #pragma once
 
 #include <cstdint>  // the values

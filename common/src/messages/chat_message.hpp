@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `pid` (the writer), `ts` (milliseconds since 1970-01-01 UTC; the
 // client stamps its own lines when sending) and `text`.
-// Depends on: model/id, wire (field list).
 #pragma once
 
 #include <cstdint>  // the time stamp

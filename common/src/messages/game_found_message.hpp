@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `id` (the match), `profiles` (the players' public profiles by
 // player id, encoded in the map's order) and `bid_timeout` (the bid phase in seconds).
-// Depends on: model/id, model/player_public_profile, wire (field list).
 #pragma once
 
 #include <cstdint>  // the time-out

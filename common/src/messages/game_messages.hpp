@@ -4,7 +4,6 @@
 // turn it is and when it ends, in milliseconds since 1970-01-01 UTC) and
 // GameStartedMessage (server: the board's players, bank, round ability and the player's
 // hero). Fields are in wire order; a nested record is encoded in place.
-// Depends on: model/id, model/card, model/round_ability, wire (field lists).
 #pragma once
 
 #include <cstdint>   // numbers

@@ -2,7 +2,6 @@
 //
 // A tagged variant whose index is its wire index; a GameStateMutation packet carries a
 // list of them, applied in order. Text form NewBank(120), MoveCard(Id("c"), Void).
-// Depends on: model/id, model/card, model/location, messages/change_card, wire (field lists).
 #pragma once
 
 #include <cstdint>  // the bank

@@ -4,9 +4,6 @@
 // deck (ids only) and the round's ability. GameFinishedMessage: the winner's profile when
 // named, the result, the craft items won, the rating change and an amount of gold.
 // Fields are in wire order.
-// Depends on: model/card, model/round_ability, model/player_public_profile,
-//             model/craft_item_stack, game/card_collection, game/id_collection,
-//             game/game_result, wire (field lists).
 #pragma once
 
 #include <cstdint>   // numbers

@@ -3,7 +3,6 @@
 // Fields in wire order, each optional: `pid`, `key` (the login key the server issued) and
 // `name`. The key is a LoginKey, so the text form shows Some(<marker>) for a present key
 // and None for an absent one, never the key itself nor its length.
-// Depends on: model/id, model/login_key, wire (field list).
 #pragma once
 
 #include <optional>  // the fields

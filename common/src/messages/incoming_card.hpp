@@ -2,7 +2,6 @@
 //
 // A tagged variant whose index is its wire index: a hand card or the hero card by its id
 // in the match, or a penalty card. Text form Card(Id("c1")), PenaltyCard.
-// Depends on: model/id, wire (field lists).
 #pragma once
 
 #include <variant>  // the variant

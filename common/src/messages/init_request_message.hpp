@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `client_version` (this client sends "0.4.3") and `assets_crc`,
 // the checksum of the cached assets bundle (0 when there is none).
-// Depends on: wire (field list).
 #pragma once
 
 #include <cstdint>  // the checksum

@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `assets` (the assets bundle, when the server sends one because the
 // client's checksum differs) and `assets_crc` (the server's checksum of its bundle).
-// Depends on: model/assets_file, wire (field list).
 #pragma once
 
 #include <cstdint>   // the checksum

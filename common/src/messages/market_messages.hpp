@@ -4,7 +4,6 @@
 // is the payload of a market request and the first field of a purchase;
 // SellRequestMessage offers a good (`entry`) at `price`, `q` of it, for `interval_hours`.
 // Fields are in wire order.
-// Depends on: model/market_entry, model/market_sort, model/sort_direction, wire (field lists).
 #pragma once
 
 #include <cstdint>   // numbers

@@ -8,8 +8,6 @@
 // appears in a text form (HandshakeRequest and HandshakeResponse print a marker).
 // Tags 0 to 63 are fixed by the server; decoding 64 or more fails with UnexpectedVariant
 // naming "Packet".
-// Depends on: the message records (messages/), the model and game types they carry,
-//             wire (field lists).
 #pragma once
 
 #include <cstdint>  // payload numbers

@@ -2,7 +2,6 @@
 //
 // ServerMessageType colours a title notice (Danger red, Info green); ServerSystemMessageKind
 // names a system notice, shown through get_trans(). Both are one byte on the wire.
-// Depends on: wire (enumeration descriptions).
 #pragma once
 
 #include <cstdint>  // underlying types

@@ -3,7 +3,6 @@
 // Fields in wire order: `cards` (the card catalogue), `craft_items` (the craft item
 // definitions) and `is_admin`. Its text form shows only the number of cards,
 // "(cards: 120)", since the catalogue is far too large for a log record.
-// Depends on: model/card, model/craft_item, wire (field list, text forms).
 #pragma once
 
 #include <string>  // text form

@@ -3,7 +3,6 @@
 // Fields in wire order: `textures` (name, PNG bytes), `sounds` (name, OGG bytes),
 // `translations`. Byte lists are not checked as UTF-8. Text form: the record form, byte
 // lists as lists of byte values.
-// Depends on: translations, wire (field list).
 #pragma once
 
 #include <cstdint>  // bytes

@@ -3,8 +3,6 @@
 // Sixteen fields in wire order. `attack_ids`, `debuff_ids` and `optional_flag` are only
 // carried: decoded, copied and encoded unchanged. Text form: the id in quotes and
 // parentheses, ("fire_dragon"); no other field is shown.
-// Depends on: id, rarity, card_kind, tier, recipe, card_effect, effect_trigger,
-//             lib/case_conversion (names and texture keys), wire (field list, text forms).
 #pragma once
 
 #include <cstdint>   // attack and debuff

@@ -3,7 +3,6 @@
 // Each variant is one struct in `card_effect`; the variant index is the wire tag and the
 // fields are in wire order. Text form: the tuple form, Name(a, b). The effect text scales
 // some numbers by the card's rarity unless its kinds contain Special or Hero.
-// Depends on: card_kind, rarity, wire (field lists).
 #pragma once
 
 #include <cstdint>  // counts and amounts

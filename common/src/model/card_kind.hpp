@@ -3,7 +3,6 @@
 // The index is the wire index. Text form: the variant name; display form: the name in
 // Title case, which for every kind is the name itself. Special and Hero switch off the
 // rarity scaling of a card's numbers.
-// Depends on: wire (enumeration description, enum sets).
 #pragma once
 
 #include <cstdint>      // underlying type

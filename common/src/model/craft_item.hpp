@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `ty` (the item id by which items are looked up, counted and
 // named by recipes), `tier`, and the optional `recipe` that crafts it.
-// Depends on: tier, recipe, wire (field list).
 #pragma once
 
 #include <optional>  // the recipe

@@ -1,7 +1,6 @@
 // craft_item_stack: an amount of one craft item (owned by a player, or won in a match).
 //
 // Fields in wire order: `item`, `num`. Text form: "[3] (T2) sulfur" (count, tier, id).
-// Depends on: craft_item, wire (field list, text forms).
 #pragma once
 
 #include <cstdint>  // the count

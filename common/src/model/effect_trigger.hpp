@@ -1,7 +1,6 @@
 // effect_trigger: the moment at which a card's effect fires.
 //
 // The index is the wire index; text form the variant name.
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>      // underlying type

@@ -1,7 +1,6 @@
 // gui_lang: the interface languages whose texts the assets bundle carries.
 //
 // The index is the wire index; text form: the variant name ("EN").
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>  // GuiLang's underlying type

@@ -3,7 +3,6 @@
 // Two ids are equal when their texts are equal byte for byte; ids hash by their text so
 // they serve as keys of ordered and hashed maps. On the wire an id is its text; its text
 // form is Id("...").
-// Depends on: wire (field list).
 #pragma once
 
 #include <compare>      // ordering

@@ -3,7 +3,6 @@
 // A tagged variant whose index is its wire index: Deck, Hand and Row of the player with
 // the id, Void (no zone of the board) and Mouse (held by the pointer). Text form
 // Hand(Id("ab")), Void.
-// Depends on: id, wire (field lists).
 #pragma once
 
 #include <variant>  // the variant

@@ -4,7 +4,6 @@
 // fixed marker kLoginKeyMarker instead, which shows neither the characters nor the length,
 // and so does fmt formatting. The plain text is reached only through `reveal()`, for the
 // wire and the owner-only local configuration file.
-// Depends on: wire (codec, text forms), fmt (formatting).
 #pragma once
 
 #include <string>       // the key

@@ -2,7 +2,6 @@
 //
 // A tagged variant whose index is its wire index: Card (card key, rarity) or Item (craft
 // item id). Text form Card("x", Epic), Item("gem").
-// Depends on: rarity, wire (field lists).
 #pragma once
 
 #include <string>   // keys and ids

@@ -2,7 +2,6 @@
 //
 // The index is the wire index; text form: the variant name. Each case has the translation
 // key that the market screen shows.
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>      // underlying type

@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `id` (the lot), `entry`, `price` (of the whole lot), `q` (units),
 // `seller_name`, `seller_id`, `extra` (carried only). Text form: the record form.
-// Depends on: id, market_entry, wire (field list).
 #pragma once
 
 #include <cstdint>  // numbers

@@ -1,7 +1,6 @@
 // market_sort: the key by which a market listing is sorted.
 //
 // The index is the wire index; text form: the variant name.
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>  // underlying type

@@ -3,7 +3,6 @@
 // Float-to-integer conversions saturate (NaN gives 0, values beyond the i64 range give
 // its nearest end) so no input is undefined; the display form is how numbers are shown to
 // players on card faces and in texts (not the log text form of wire/text_form).
-// Depends on: wire/text_form (shortest float digits).
 #pragma once
 
 #include <cstdint>  // i64

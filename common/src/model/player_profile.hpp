@@ -3,7 +3,6 @@
 // Fields in wire order: `id`, `gold`, `last_poor_bonus`, `is_fresh`, `public` (the public
 // part, encoded in place), `key`. The member for `public` is `public_` (a C++ keyword);
 // its text form keeps the name "public". The key prints as the login-key marker.
-// Depends on: id, login_key, player_public_profile, wire (field list).
 #pragma once
 
 #include <cstdint>      // gold

@@ -2,7 +2,6 @@
 //
 // Fields in wire order: `id`, `name`, `rating`, `games`, `wins`, `loses`. Text form: the
 // record form.
-// Depends on: id, wire (field list).
 #pragma once
 
 #include <cstdint>  // numbers

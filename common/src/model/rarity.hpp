@@ -3,7 +3,6 @@
 // Ordered Normal < Rare < Epic < Legendary (the enum's own comparison); the index is the
 // wire index. Text form: the variant name; display form: the lower-case word, which is
 // also the rarity part of card-face texture keys.
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>      // underlying type, scaled values

@@ -1,7 +1,6 @@
 // recipe: the craft items, and how many of each, that make a card or another item.
 //
 // On the wire the list of pairs (ingredient item id, count) in the order received.
-// Depends on: wire (field list).
 #pragma once
 
 #include <cstdint>  // counts

@@ -3,7 +3,6 @@
 // Each variant is one struct in `round_ability`; the variant index is the wire tag and the
 // fields are in wire order. Text form: the tuple form, Name(a, b). Its shown title and
 // description are translations keyed by the variant name.
-// Depends on: card_kind, rarity, tier, wire (field lists).
 #pragma once
 
 #include <cstdint>      // counts and amounts

@@ -1,7 +1,6 @@
 // sort_direction: the direction of a sort.
 //
 // The index is the wire index; text form: the variant name.
-// Depends on: wire (enumeration description).
 #pragma once
 
 #include <cstdint>  // underlying type

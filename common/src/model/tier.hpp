@@ -2,7 +2,6 @@
 //
 // On the wire the signed 16-bit number; text form Tier(n); display form the number in
 // decimal with a leading "-" when negative.
-// Depends on: wire (field list).
 #pragma once
 
 #include <compare>  // ordering

@@ -3,7 +3,6 @@
 // One field: a map from GuiLang to a map from translation key to text. On the wire the
 // language count, then per language its index, its text count and the (key, text) pairs.
 // Text form Translations({EN: {"k": "v"}}).
-// Depends on: gui_lang, wire (field list).
 #pragma once
 
 #include <functional>   // transparent lookup

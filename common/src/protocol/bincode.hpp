@@ -7,8 +7,6 @@
 // debug traffic records (">> ", "<< ", text forms built only at debug level) and, on
 // failure, one error record, all with the target "common::protocol::bincode".
 // `ToVec<T>::from_vec` decodes one value from a byte list, without logging.
-// Depends on: messages/packet, protocol/frame_writer, frame_body, frame_layout (the
-//             frame and its records), wire (the value encoding).
 #pragma once
 
 #include <cstdint>  // bytes

@@ -7,7 +7,6 @@
 // failure is a shortage: the body ends before a field or a packet does; the number of
 // missing bytes is reported so that the packet codec can turn it into its own
 // "unexpected end" error. No arithmetic on the 64-bit fields can overflow.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <cstdint>   // 64-bit counts and lengths

@@ -19,7 +19,6 @@
 // which takes its packets one at a time; a caller that works on the packets' ranges
 // splits the body itself with split_frame_body() (protocol/frame_body). On Oversized the
 // reader logs and drops the connection; a new connection starts with reset().
-// Depends on: protocol/frame_layout (the header and the body limit).
 #pragma once
 
 #include <cstddef>   // sizes and offsets

@@ -14,7 +14,6 @@
 // each packet from its range alone before reading the next, and logs with
 // log_received_body(). The two
 // error records use log_encode_error() / log_decode_error() below.
-// Depends on: lib/log (traffic and error records).
 #pragma once
 
 #include <cstddef>      // sizes

@@ -3,7 +3,6 @@
 // The frame is the 8-byte body length L, the 8-byte packet count N and, for each packet,
 // its 8-byte length and its bytes (all numbers big-endian); it is written into one
 // allocation of its exact size. An empty list gives the 16-byte frame with L = 8, N = 0.
-// Depends on: protocol/frame_layout (field sizes, big-endian writer).
 #pragma once
 
 #include <cstddef>  // sizes

@@ -4,7 +4,6 @@
 // the option `name` when its text before the first "=" is exactly the name; the value
 // is everything after that first "=" (possibly empty, possibly holding more "=").
 // Arguments without "=" are not options. The first argument naming the option decides.
-// Depends on: nothing but the standard library.
 #pragma once
 
 #include <optional>     // absent options

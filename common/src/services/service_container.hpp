@@ -9,7 +9,6 @@
 // A service type names itself in that message with
 //   static constexpr std::string_view kServicePath = "client::app::App";
 // (otherwise its C++ type name is used).
-// Depends on: lib/concurrent_map (the registry), lib/expect (the fatal lookup),
 // services/options (name=value arguments).
 #pragma once
 

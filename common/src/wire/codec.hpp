@@ -12,7 +12,7 @@
 // budget, or that the allocator refuses, fails with SizeLimit. So a count that lies, or
 // small elements that are large in memory, cannot take the process past the budget. Records, variants and
 // enumerations get theirs from their field list (wire/fields.hpp); containers, texts and numbers are defined
-// here. Depends on: wire_error (decode failures), fields (record descriptions).
+// here.
 #pragma once
 
 #include <algorithm>      // bounded reservations

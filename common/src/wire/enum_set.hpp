@@ -3,7 +3,6 @@
 //
 // Wire form as a set: the member count, then the members in ascending order; decoding
 // accepts members in any order and collapses repeats. Text form: {A, B} in ascending order.
-// Depends on: codec (Wire<T>), text_form (Text<T>).
 #pragma once
 
 #include <bit>               // iteration order

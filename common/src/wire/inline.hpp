@@ -2,7 +2,6 @@
 // form, the cursor checks, the ASCII scan), which must fold into their callers for
 // decoding and encoding to run at memory speed. Compilers without the attribute get
 // a plain `inline`.
-// Depends on: nothing.
 #pragma once
 
 #if defined(__GNUC__) || defined(__clang__)

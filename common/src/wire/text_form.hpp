@@ -6,7 +6,6 @@
 // exponent form below 1e-4 and from 1e16 in magnitude),
 // optionals as None / Some(x), lists as [a, b], maps as {k: v} in iteration order.
 // A type with a different form specialises `Text<T>` (a login key prints a marker).
-// Depends on: fields (record descriptions), codec (the record/variant concepts).
 #pragma once
 
 #include <charconv>  // shortest float forms

@@ -14,12 +14,12 @@
 #include "match/pvp_scene.hpp"
 #include "network/network_manager.hpp"
 #include "network/socket_pair.hpp"
-#include "scenes/gallery/wiki_scene.hpp"
+#include "scenes/auth/auth_scene.hpp"
 #include "scenes/inventory/inventory_scene.hpp"
-#include "scenes/login/auth_scene.hpp"
 #include "scenes/main_menu/main_menu_scene.hpp"
 #include "scenes/market/market_scene.hpp"
 #include "scenes/options/options_scene.hpp"
+#include "scenes/wiki/wiki_scene.hpp"
 #include "startup/startup.hpp"
 
 namespace quillfen::testing {

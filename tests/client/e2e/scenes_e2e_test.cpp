@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e/e2e_fixture.hpp"
-#include "scenes/gallery/gallery_layout.hpp"
-#include "scenes/login/login_layout.hpp"
+#include "scenes/auth/login_layout.hpp"
 #include "scenes/options/options_rows.hpp"
+#include "scenes/wiki/gallery_layout.hpp"
 #include "wire/text_form.hpp"
 
 namespace quillfen {

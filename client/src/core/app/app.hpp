@@ -30,9 +30,6 @@
 // The frame queues events, notices and effects are held only to push or take items (any
 // thread pushes, the frame loop takes), with one nesting: the frame loop inserts title
 // labels while it holds `notices` (notices, then labels). labels and particles are leaves.
-// Depends on: core/app/global_state, core/app/local_inventory, core/files/local_config,
-//             core/files/local_files, core/scene, core/outbox, core/overlays (title labels,
-//             leader rows), services/service_container, toolkit/loader.
 #pragma once
 
 #include <atomic>       // the two flags

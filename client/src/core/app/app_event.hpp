@@ -1,7 +1,6 @@
 // app_event: AppEvent, a request that another thread or a scene leaves for the frame
 // loop on App::events (a first-in first-out queue). App::update takes every queued event
 // out once per frame and handles them in order on the main thread.
-// Depends on: model/rarity.
 #pragma once
 
 #include <cstdint>   // counts

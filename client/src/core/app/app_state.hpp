@@ -4,7 +4,6 @@
 // difficulty. Text form: the state's name, with the payload in parentheses for those that
 // carry one: MainMenu, SearchBotGame(Epic). The search states are SearchGame,
 // SearchRandomGame, SearchBotGame and SearchRandomBotGame.
-// Depends on: model/rarity (the payload), wire (field lists and the text form).
 #pragma once
 
 #include <string>   // text forms

@@ -1,7 +1,6 @@
 // effect_sprite: EffectSprite, a textured sprite that flies across the screen along its
 // animation (the match scene's card-change effects). App::effects keeps them in insertion
 // order; App::update moves them and drops finished ones, App::render draws them.
-// Depends on: toolkit/animation, toolkit/point, toolkit/render_card (CardShader).
 #pragma once
 
 #include <optional>  // the shader

@@ -1,7 +1,6 @@
 // frame_loop: one pass of the client's frame loop and the loop itself, on the main thread:
 // input stamped (double click, held Backspace), the exit test, App::update, the backend's
 // per-frame resets, then App::render between BeginDrawing and EndDrawing on the table colour.
-// Depends on: raylib, core/app/app, toolkit/rl_backend.
 #pragma once
 
 #include <raylib.h>  // Color

@@ -2,7 +2,6 @@
 // stages, the texts shown in the warning and login windows, the online count and the
 // game server's address. Readers get it as a copy (App::get_state); every change is an
 // edit passed to App::alter_state.
-// Depends on: core/app/app_state, core/app/stage_set, core/files/server_address.
 #pragma once
 
 #include <cstdint>   // counts and stages

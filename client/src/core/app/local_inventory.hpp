@@ -5,8 +5,6 @@
 //
 // The view is held by App under its inventory lock; nothing here locks. Sorting of the
 // groups is stable: groups with equal keys keep the grouping's order (card key, rarity).
-// Depends on: game/card_collection, game/craft_item_collection, game/inventory_card_collection,
-//             toolkit/render_card, toolkit/render_craft_item, toolkit/animation.
 #pragma once
 
 #include <cstdint>     // counts and sort kinds

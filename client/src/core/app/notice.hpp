@@ -1,7 +1,6 @@
 // notice: Notice, an announcement left on App::notices (a first-in first-out queue) by the
 // connection (server titles), the match scene (turns, results) and any screen whose
 // request could not be sent. App::update turns each one into a TitleLabel.
-// Depends on: messages/server_messages (ServerMessageType).
 #pragma once
 
 #include <string>       // the text

@@ -1,6 +1,5 @@
 // stage_set: the loading stages reached, a set of small numbers (any u8) held in a fixed
 // bit set, so that the state copies taken several times a frame allocate nothing.
-// Depends on: <bitset>.
 #pragma once
 
 #include <bitset>            // the members

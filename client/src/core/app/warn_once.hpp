@@ -4,7 +4,6 @@
 // bounded: past kWarnOnceLimit of them, new names are no longer reported (one record
 // says so), so a server sending endless unknown names cannot grow it.
 // Thread-safe (any thread may look a name up).
-// Depends on: the standard library, lib/log (the note at the limit).
 #pragma once
 
 #include <cstddef>        // the limit

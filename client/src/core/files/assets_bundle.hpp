@@ -4,8 +4,6 @@
 // bundle is loaded again after every init response (every reconnect); what a reload
 // replaces (textures, sounds, card faces) is unloaded from the graphics library first, so
 // nothing leaks.
-// Depends on: core/files/assets_cache (the file), model/assets_file, model/card,
-//             lib/concurrent_map (the catalogue), toolkit/rl_backend, toolkit/card_face.
 #pragma once
 
 #include <string>  // card keys

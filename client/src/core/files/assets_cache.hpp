@@ -8,9 +8,6 @@
 // and also when "ass.bin" is missing or damaged, so a damaged cache heals itself. That
 // check is cheap: it walks the bundle's outline (counts, names, lengths, translations,
 // and an exact size) in the mapped file and steps over the pictures and sounds.
-// Depends on: model/assets_file (the bundle), wire (its encoding), core/files/atomic_file
-//             (file access), core/files/platform (the executable's directory), lib/log,
-//             lib/fatal, POSIX mmap (the outline check).
 #pragma once
 
 #include <cstdint>       // the checksum

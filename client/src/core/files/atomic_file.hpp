@@ -5,7 +5,6 @@
 // then renamed over the target, so a reader sees the old file or the new one, never a torn
 // one, and a failed write leaves the old file as it was. Reads are bounded: a file longer
 // than the caller's limit is refused before anything is allocated for it.
-// Depends on: POSIX (open, write, fsync, rename), std::filesystem (paths).
 #pragma once
 
 #include <cstddef>       // sizes

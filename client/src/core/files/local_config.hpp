@@ -11,8 +11,6 @@
 // not UTF-8, not a configuration) gives the defaults and is moved aside to "cfg.bad",
 // owner-only, so that the next write does not destroy a key it may hold; its text is never
 // logged. It never stops the client.
-// Depends on: model/login_key (the key never reaches a record), toolkit/point (the size),
-//             core/files/atomic_file (writes), lib/log (records), nlohmann_json (reading).
 #pragma once
 
 #include <filesystem>    // the file's path

@@ -1,7 +1,6 @@
 // local_files: where the client's own files are: the assets cache ("ass.bin", "ass.crc")
 // beside the executable and "cfg" in the working directory. App holds the one instance;
 // the frame loop and the connection both take the paths from it.
-// Depends on: core/files/assets_cache (the cache's paths), core/files/local_config (the file's name).
 #pragma once
 
 #include <filesystem>  // paths

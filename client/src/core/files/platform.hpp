@@ -1,6 +1,5 @@
 // platform: what the application core asks of the operating system that differs between
 // Linux and macOS. Everything system-specific of the core lives in platform.cpp.
-// Depends on: std::filesystem (paths), lib/expect (an unknown executable path is fatal).
 #pragma once
 
 #include <filesystem>  // paths

@@ -5,7 +5,6 @@
 // to the system resolver (stream sockets) as a host name, whose first IPv4 or IPv6 answer
 // is taken. A port never belongs in the text; the connection adds its own. The resolver
 // call blocks until it answers.
-// Depends on: POSIX (inet_pton, inet_ntop, getaddrinfo).
 #pragma once
 
 #include <array>        // address bytes

@@ -2,7 +2,6 @@
 // hidden). RlBackend::cursor picks the picture: 1 "cursor_active" with the shader "select",
 // 2 "cursor_pick", anything else the built-in "cursor". The first two come with the
 // server's assets bundle, so until it is loaded the built-in picture stands in for them.
-// Depends on: toolkit/rl_backend.
 #pragma once
 
 #include <cstdint>      // the cursor value

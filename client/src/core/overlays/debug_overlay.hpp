@@ -1,7 +1,6 @@
 // debug_overlay: the seven lines of figures shown at the top-left while App::debug_window
 // is set (F1 or the options screen): screen size, card-face cache size, GUI layer, frame
 // rate, ping, application state and loading stages.
-// Depends on: core/app/global_state, toolkit/point, toolkit/rl_backend (text drawing).
 #pragma once
 
 #include <cstdint>  // sizes, layers, ping

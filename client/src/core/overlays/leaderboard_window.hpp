@@ -1,7 +1,6 @@
 // leaderboard_window: the modal window "app_leaders" that shows the leader rows while
 // there are any (App::leaders, filled by the server's leaderboard answer); closing it
 // empties the list.
-// Depends on: toolkit/rl_backend (the window), core/overlays/scene_windows (its id).
 #pragma once
 
 #include <cstdint>  // places and values

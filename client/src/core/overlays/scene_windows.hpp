@@ -2,7 +2,6 @@
 // App's own two ("app_leaders" and "warning") belongs to the scene that was active when it
 // opened; when another scene becomes active (a lost connection, a match found) those are
 // closed, so a modal one cannot keep gui_layer raised and every button of the new scene dead.
-// Depends on: toolkit/rl_backend.
 #pragma once
 
 #include <string_view>  // window ids

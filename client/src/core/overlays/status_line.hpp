@@ -1,6 +1,5 @@
 // status_line: the line at the bottom-left of every frame: a dot, green while connected
 // and red otherwise, then the ping, the build label, the frame rate and the admin flag.
-// Depends on: raylib (Color), toolkit/rl_backend (text drawing).
 #pragma once
 
 #include <cstdint>      // the ping

@@ -1,7 +1,6 @@
 // title_label: TitleLabel, the big text a Notice becomes: it starts centred on the screen,
 // drifts towards one of the top corners and is dropped on arrival or when it expires.
 // App::labels keeps them under a fresh random id each.
-// Depends on: raylib (Color), core/app/notice, toolkit/point, toolkit/rl_backend (UtcTime).
 #pragma once
 
 #include <chrono>       // the lifetime

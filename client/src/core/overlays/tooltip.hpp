@@ -2,8 +2,6 @@
 // of cards/hover_state at its tooltip_pos): a title in the rarity or tier colour and, for a thing with a
 // recipe, one row per ingredient. The box flips to the left of the point when it would
 // pass the screen's right edge.
-// Depends on: raylib (Color), model/rarity, model/tier, toolkit/rect, toolkit/point,
-//             toolkit/rl_backend, toolkit/render_craft_item, lib/concurrent_map.
 #pragma once
 
 #include <optional>  // the recipe rows

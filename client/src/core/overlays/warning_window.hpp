@@ -1,6 +1,5 @@
 // warning_window: the modal window "warning" that shows GlobalState::error (translated)
 // over a dark backdrop; Escape closes it, and App then clears the error.
-// Depends on: toolkit/rl_backend (the window), core/overlays/scene_windows (its id).
 #pragma once
 
 #include <optional>  // no error

@@ -1,7 +1,6 @@
 // wooden_table: the wooden background of the match, inventory, gallery, options and
 // market screens: 128-pixel tiles of "bg_wood_dark" in rows that start 32 pixels left of
 // and above the screen and run until it is covered.
-// Depends on: toolkit/point, toolkit/rl_backend.
 #pragma once
 
 #include <vector>  // tile positions

@@ -1,7 +1,6 @@
 // deck_sort: the inventory's deck buttons ("clear_deck" and the three sorts, a data table)
 // and the deck sort: the list rebuilt from the deck's map, then stably sorted by rarity,
 // tier or name, always the largest key first. Equal keys keep the map's order.
-// Depends on: game/card_collection, toolkit/render_card, raylib (Color).
 #pragma once
 
 #include <array>     // the button table

@@ -3,7 +3,6 @@
 // deck counter and buttons, the deck grid and its drop zone, the collection panel, and the
 // page height that keeps all of them reachable. Plain computation, shared by the scene and
 // by anything that drives it (tests included).
-// Depends on: toolkit/point, toolkit/rect, raylib (Color).
 #pragma once
 
 #include <cstddef>  // counts

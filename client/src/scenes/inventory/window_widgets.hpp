@@ -1,7 +1,6 @@
 // window_widgets: what the inventory's windows (craft, upgrade, clear-deck confirmation)
 // build their bodies from: a big button in a colour of its own, and a row of elements
 // measured first and then drawn centred on a point.
-// Depends on: toolkit/rl_backend, toolkit/gui_entity, raylib (Color).
 #pragma once
 
 #include <cstdint>  // layers

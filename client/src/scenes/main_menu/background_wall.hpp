@@ -2,7 +2,6 @@
 // covers the screen, the card scale for the screen width, the launch clock, and the moves
 // of a card that flies off the screen and of the card that flies in to take its place.
 // Everything here is plain computation on values; the scene owns the cards and the locks.
-// Depends on: model/card (the catalogue's cards), toolkit/render_card, toolkit/point.
 #pragma once
 
 #include <chrono>    // the launch clock

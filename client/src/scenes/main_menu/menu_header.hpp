@@ -1,6 +1,5 @@
 // menu_header: the bar at the top of the main menu with the player's gold, rating and
 // name, laid out left to right from (10, 10) in rows of 25 pixels.
-// Depends on: model/player_profile, toolkit/gui_entity, toolkit/rl_backend (drawing).
 #pragma once
 
 #include <cstdint>  // the GUI layer

@@ -3,7 +3,6 @@
 // so that anything driving the menu (tests included) finds the buttons where the scene
 // draws them. A main entry's icon and button are laid out in one row that wraps at the
 // screen's right edge; the positions here are those of a row that fits.
-// Depends on: scenes/main_menu/menu_entries, toolkit/point, raylib (Color).
 #pragma once
 
 #include <cstdint>   // the online count

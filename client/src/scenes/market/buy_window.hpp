@@ -1,6 +1,5 @@
 // buy_window: the modal question "market_confirm" before a lot is bought: the good and
 // its count, an OK button showing the price and a cancel button.
-// Depends on: model/market_lot, toolkit/rl_backend (windows), scenes/market/market_widgets.
 #pragma once
 
 #include <string_view>  // the window id

@@ -11,7 +11,6 @@
 // above the other below that, and the box takes the rest of the width, its columns
 // narrowed between kMarketColumnMin and their own widths (below the minimum sum, in
 // proportion). Texts longer than their column are cut to fit (market_rows).
-// Depends on: toolkit/point, toolkit/rect.
 #pragma once
 
 #include <array>    // the columns

@@ -2,7 +2,6 @@
 // the sort key a click on a title sets; their widths are market_layout's) and the
 // filter's changes by a title click or a page button; each change asks for the listing
 // again.
-// Depends on: messages/market_messages (the filter).
 #pragma once
 
 #include <array>        // the column table

@@ -4,8 +4,6 @@
 // a press on the good previews. A frame then only draws the rows in view, from these.
 // Making them needs the main thread (measuring text); the functions that decide what a
 // row says take the measure as a function, so they run without a window too.
-// Depends on: model/market_lot, model/card, model/craft_item, raylib (Color),
-//             scenes/market/market_layout (the columns).
 #pragma once
 
 #include <array>        // column widths, titles

@@ -1,8 +1,6 @@
 // market_text: the texts of the market's rows and windows, as pure functions: the price
 // and per-unit cells, a lot's name and colour, the buy question, the error keys and the
 // sell window's heading.
-// Depends on: model/market_lot, model/market_error, model/card (catalogue names),
-//             model/tier (item colours), messages/market_messages (the sale).
 #pragma once
 
 #include <cstdint>      // prices, counts

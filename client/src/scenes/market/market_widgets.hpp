@@ -1,6 +1,5 @@
 // market_widgets: the GUI pieces the market's windows share: a big button in chosen
 // colours and a row of elements centred on a point.
-// Depends on: toolkit/gui_entity, toolkit/rl_backend (drawing).
 #pragma once
 
 #include <cstdint>   // the layer

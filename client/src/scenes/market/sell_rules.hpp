@@ -2,7 +2,6 @@
 // text, the three durations, and when the prepared sale goes out: on the player's act (a
 // duration clicked, or Enter in the price input), never on a keystroke alone, and only
 // with a duration chosen and a price in range.
-// Depends on: messages/market_messages (the sale).
 #pragma once
 
 #include <array>        // the durations

@@ -2,7 +2,6 @@
 // chooses its duration. The sale is asked for by a click on a duration while the price is
 // valid, or by Enter in the price input while a duration is chosen and the price is valid;
 // typing alone never asks for it. The caller sends it and closes the window.
-// Depends on: messages/market_messages (the sale), toolkit/rl_backend (windows, the price
 // input), scenes/market/sell_rules, scenes/market/market_widgets.
 #pragma once
 

@@ -2,7 +2,6 @@
 // slider, the frame-rate cap and debug overlay check boxes, and the administrators' row
 // with its two requests. Plain values shared by the scene and by whatever drives it
 // (tests included); the positions are those of a row that fits on the screen.
-// Depends on: messages/packet, toolkit/point.
 #pragma once
 
 #include <chrono>   // the feedback sound's pause

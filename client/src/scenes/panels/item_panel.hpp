@@ -3,7 +3,6 @@
 // release, Dropped until the panel's next call), and the fly-in of a gained item. The
 // scene that hosts it reads the returned state right after the call and decides what a
 // drop means. Main thread, inside the frame's drawing; holds App's inventory lock.
-// Depends on: core/app, core/local_inventory, toolkit (GUI), scenes/panels/panel_layout.
 #pragma once
 
 #include "cards/render_craft_item.hpp"   // the dragged item

@@ -1,6 +1,5 @@
 // panel_draw: the drawing the item and card panels share: the panel's outline, the
 // shadowed caption of an empty panel, and one warning per unknown id the server sent.
-// Depends on: toolkit/rl_backend, toolkit/point, toolkit/rect, raylib (Color).
 #pragma once
 
 #include <string>       // warning keys

@@ -1,7 +1,6 @@
 // panel_layout: where the item and card panels put their parts, and the plain rules they
 // follow: content heights, tile and row positions, the sort buttons' effect and the card
 // filter. Pure computation, shared by the panels and by anything that drives them.
-// Depends on: toolkit/point, toolkit/rect, toolkit/gui_entity (the filter input's result).
 #pragma once
 
 #include <cstddef>      // counts

@@ -1,4 +1,4 @@
-#include "scenes/login/login_layout.hpp"
+#include "scenes/auth/login_layout.hpp"
 
 namespace quillfen::login {
 

@@ -1,6 +1,6 @@
 // The gallery scene in a real window with the real App: of a long page only the cards in
 // the view have their faces composed.
-#include "scenes/gallery/wiki_scene.hpp"
+#include "scenes/wiki/wiki_scene.hpp"
 #include "cards/card_faces.hpp"  // the face store
 
 #include <memory>

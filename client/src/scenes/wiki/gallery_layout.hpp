@@ -5,7 +5,6 @@
 // any length is drawn by what it shows. A tier is held as its counts, its cards' places
 // computed on demand. Plain computation, shared by the scene and by whatever drives it
 // (tests included).
-// Depends on: toolkit/point, toolkit/rect.
 #pragma once
 
 #include <array>    // the four chips

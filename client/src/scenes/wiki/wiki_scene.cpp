@@ -1,4 +1,4 @@
-#include "scenes/gallery/wiki_scene.hpp"
+#include "scenes/wiki/wiki_scene.hpp"
 
 #include <optional>  // a chip pressed
 #include <string>    // heading texts
@@ -11,7 +11,7 @@
 #include "cards/hover_state.hpp"  // the hovered thing
 #include "cards/rarity_colors.hpp"
 #include "core/app/app.hpp"
-#include "scenes/gallery/gallery_layout.hpp"
+#include "scenes/wiki/gallery_layout.hpp"
 #include "toolkit/color.hpp"
 #include "toolkit/rl_backend.hpp"
 

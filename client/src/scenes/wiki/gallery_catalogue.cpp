@@ -1,4 +1,4 @@
-#include "scenes/gallery/gallery_catalogue.hpp"
+#include "scenes/wiki/gallery_catalogue.hpp"
 
 #include <algorithm>  // stable_sort
 #include <string>     // names

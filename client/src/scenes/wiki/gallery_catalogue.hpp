@@ -1,7 +1,6 @@
 // gallery_catalogue: the gallery's cards by tier, built once from the catalogue: the
 // penalty card and unlisted cards left out, each tier's cards in a stable byte-wise order
 // of their names, each shown at first in its Normal face.
-// Depends on: model/card, model/rarity, toolkit/render_card.
 #pragma once
 
 #include <cstdint>  // tiers

@@ -1,4 +1,4 @@
-#include "scenes/gallery/gallery_layout.hpp"
+#include "scenes/wiki/gallery_layout.hpp"
 
 #include <algorithm>  // max, min
 #include <cmath>      // ceil, floor

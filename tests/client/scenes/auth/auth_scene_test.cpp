@@ -1,11 +1,11 @@
 // The login window: its layout, and its update removing a loading indicator without
 // taking the indicator's lock twice.
-#include "scenes/login/auth_scene.hpp"
+#include "scenes/auth/auth_scene.hpp"
 
 #include <gtest/gtest.h>
 
 #include "core/app/app.hpp"
-#include "scenes/login/login_layout.hpp"
+#include "scenes/auth/login_layout.hpp"
 #include "startup/startup.hpp"
 #include "toolkit/gui_fixture.hpp"
 

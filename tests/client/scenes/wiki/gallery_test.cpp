@@ -2,8 +2,8 @@
 // headings, cards, chips and its foot for a screen width.
 #include <gtest/gtest.h>
 
-#include "scenes/gallery/gallery_catalogue.hpp"
-#include "scenes/gallery/gallery_layout.hpp"
+#include "scenes/wiki/gallery_catalogue.hpp"
+#include "scenes/wiki/gallery_layout.hpp"
 
 namespace quillfen {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/scene.hpp"
 #include "lib/guarded.hpp"
-#include "scenes/gallery/gallery_catalogue.hpp"
+#include "scenes/wiki/gallery_catalogue.hpp"
 #include "services/service_container.hpp"
 
 namespace quillfen {

@@ -2,7 +2,6 @@
 // screen, and inside a window's drawn rectangle the three inputs, the login button's row
 // and the centre of the server's error text. Plain computation, shared by the scene and
 // by whatever drives it (tests included).
-// Depends on: toolkit/point, toolkit/rect.
 #pragma once
 
 #include <array>  // the inputs

@@ -1,4 +1,4 @@
-#include "scenes/login/auth_scene.hpp"
+#include "scenes/auth/auth_scene.hpp"
 
 #include <array>     // the inputs' results
 #include <optional>  // texts
@@ -10,7 +10,7 @@
 #include "core/app/app.hpp"
 #include "core/outbox.hpp"
 #include "messages/packet.hpp"
-#include "scenes/login/login_layout.hpp"
+#include "scenes/auth/login_layout.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
