@@ -58,7 +58,6 @@
 #include "services/service_container.hpp"
 #include "startup/startup.hpp"
 #include "toolkit/builtin_resources.hpp"
-#include "toolkit/color.hpp"
 #include "toolkit/fonts.hpp"
 #include "toolkit/palette.hpp"  // colours by role
 #include "toolkit/rl_backend.hpp"
@@ -160,7 +159,7 @@ std::vector<TextLine> busy_lines() {
         const std::string face = i % 3 == 0 ? "play-bold" : "play";
         lines.push_back(TextLine{font_key(face, kSizes[i % 4]),
                                  "Line of bench text number " + std::to_string(i),
-                                 i % 2 == 0 ? kWhite : Color{240, 232, 210, 255},
+                                 i % 2 == 0 ? palette::kWhite : Color{240, 232, 210, 255},
                                  Point{900.0f, 10.0f + static_cast<float>(i) * 21.0f}});
     }
     return lines;
@@ -183,7 +182,7 @@ class BusyScene : public Scene {
             rl.gui_create_window(window_id_, Animation{}, kWindowRect, true, false, true,
                                  std::string{kBenchTitle}, 0);
         rl.gui_render_window(window_id_, [&rl](Rect r) {
-            rl.render_text(kBodyFont, kBodyText, kWhite, r.x + 20.0f, r.y + 20.0f);
+            rl.render_text(kBodyFont, kBodyText, palette::kWhite, r.x + 20.0f, r.y + 20.0f);
         });
     }
 
@@ -287,11 +286,11 @@ BareCard bare_card(const RenderCard& card) {
     const CardNumbers n = card_numbers(card);
     const auto moved = [](Rect r) { return Rect{r.x + 1.0f, r.y + 1.0f, r.width, r.height}; };
     bare.numbers[0] =
-        centred_text(n.attack.font_key, n.attack.text, kInk, moved(n.attack.box), card.rotation);
+        centred_text(n.attack.font_key, n.attack.text, palette::kInk, moved(n.attack.box), card.rotation);
     bare.numbers[1] =
         centred_text(n.attack.font_key, n.attack.text, Color{14, 150, 34, 255}, n.attack.box, card.rotation);
     bare.numbers[2] =
-        centred_text(n.debuff.font_key, n.debuff.text, kInk, moved(n.debuff.box), card.rotation);
+        centred_text(n.debuff.font_key, n.debuff.text, palette::kInk, moved(n.debuff.box), card.rotation);
     bare.numbers[3] =
         centred_text(n.debuff.font_key, n.debuff.text, Color{212, 21, 59, 255}, n.debuff.box, card.rotation);
     return bare;
@@ -341,7 +340,7 @@ BareWindow bare_window(const AnimatedWindow& window, const BareText& body_text, 
             bare.title =
                 BareText{title_font, *window.title,
                          Vector2{x + u / 2.0f - size.x / 2.0f, y - kWindowTabHeight + 20.0f - size.y / 2.0f},
-                         0.0f, kInk};
+                         0.0f, palette::kInk};
         }
     }
     bare.strips.insert(bare.strips.end(), tab_strips.begin(), tab_strips.end());
@@ -370,15 +369,17 @@ BarePicture bare_picture() {
     for (const TextLine& line : busy_lines())
         picture.lines.push_back(
             BareText{font_of(line.font), line.text, Vector2{line.pos.x, line.pos.y}, 0.0f, line.color});
-    picture.window = bare_window(rl.windows.at(kBenchWindow),
-                                 BareText{font_of(kBodyFont), kBodyText, Vector2{}, 0.0f, kWhite}, false);
+    picture.window =
+        bare_window(rl.windows.at(kBenchWindow),
+                    BareText{font_of(kBodyFont), kBodyText, Vector2{}, 0.0f, palette::kWhite}, false);
     const char* icons[] = {"card_icon_normal", "card_icon_rare", "card_icon_epic", "card_icon_legendary"};
     for (int i = 0; i < 4; ++i)
         picture.icons[i] = rl.get_static_tex(icons[i]);
     picture.status = BareText{font_of(kStatusLineFont), "0ms, 0.0.0-X86_64-Linux-release, 1000fps, false",
-                              Vector2{20.0f, picture.height - 20.0f}, 0.0f, kWhite};
-    picture.warning = bare_window(rl.windows.at(std::string{kWarningWindow}),
-                                  BareText{font_of(kWarningFont), kWarningKey, Vector2{}, 0.0f, kInk}, true);
+                              Vector2{20.0f, picture.height - 20.0f}, 0.0f, palette::kWhite};
+    picture.warning =
+        bare_window(rl.windows.at(std::string{kWarningWindow}),
+                    BareText{font_of(kWarningFont), kWarningKey, Vector2{}, 0.0f, palette::kInk}, true);
     picture.cursor = rl.get_static_tex("cursor");
     return picture;
 }

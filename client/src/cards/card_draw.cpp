@@ -49,7 +49,7 @@ void draw_number(const RlBackend& backend, const CardNumber& n, Color color, flo
         return;
     }
     const Rect moved{n.box.x + 1.0f, n.box.y + 1.0f, n.box.width, n.box.height};
-    backend.render_text_centered_ex(n.font_key, n.text, kInk, moved, rotation);
+    backend.render_text_centered_ex(n.font_key, n.text, palette::kInk, moved, rotation);
     backend.render_text_centered_ex(n.font_key, n.text, color, n.box, rotation);
 }
 
@@ -136,8 +136,8 @@ void render_card(RlBackend& backend, const RenderCard& card) {
     }
 
     const CardNumbers numbers = card_numbers(card);
-    draw_number(backend, numbers.attack, kAttackColor, card.rotation);
-    draw_number(backend, numbers.debuff, kDebuffColor, card.rotation);
+    draw_number(backend, numbers.attack, palette::kAttack, card.rotation);
+    draw_number(backend, numbers.debuff, palette::kDebuff, card.rotation);
 }
 
 void render_card_back(RlBackend& backend, Point centre, float scale, float rotation) {

@@ -114,11 +114,11 @@ void draw_art(RlBackend& backend, const std::string& name, Rect dest) {
 void draw_effect(RlBackend& backend, const Card& card) {
     const auto text = card.get_effect_text();
     if (!text) {
-        backend.render_text("play-20", "No effect", kInk, 16.0f, 310.0f);
+        backend.render_text("play-20", "No effect", palette::kInk, 16.0f, 310.0f);
         return;
     }
-    backend.render_text("play-bold-24", text->first + ":", kInk, 16.0f, 294.0f);
-    backend.render_text("play-20", text->second, kInk, 24.0f, 322.0f);
+    backend.render_text("play-bold-24", text->first + ":", palette::kInk, 16.0f, 294.0f);
+    backend.render_text("play-20", text->second, palette::kInk, 24.0f, 322.0f);
 }
 
 void draw_kinds(RlBackend& backend, const Card& card) {
@@ -126,7 +126,7 @@ void draw_kinds(RlBackend& backend, const Card& card) {
     for (const CardKind kind : card.kinds) {
         const Rectangle box{8.0f, y, kKindSize, kKindSize};
         DrawRectangleRounded(box, kKindRoundness, kSegments, backend.shaded(palette::kWhite));
-        DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, backend.shaded(kInk));
+        DrawRectangleRoundedLinesEx(box, kKindRoundness, kSegments, 1.0f, backend.shaded(palette::kInk));
         draw_texture_at(backend, "kind_" + lower(display(kind)), Rect{8.0f, y, kKindSize, kKindSize});
         y += kKindPitch;
     }

@@ -8,22 +8,17 @@
 
 #include "core/outbox.hpp"         // sending the bid
 #include "lib/log.hpp"             // an unsent bid
-#include "match/match_colors.hpp"  // texts
 #include "match/match_frame.hpp"   // the records' target
 #include "match/profile_line.hpp"  // the corners
 #include "match/pvp_state.hpp"     // the bid placed
 #include "model/numbers.hpp"       // the seconds' text
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // drawing
 #include "toolkit/saturate.hpp"    // layers as i32
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kBarStart{102, 57, 49, 255};
-constexpr Color kBarMiddle{91, 51, 44, 255};
-constexpr Color kBarEnd{81, 45, 39, 255};
-constexpr Color kButtonHover{216, 216, 216, 255};
 
 void text_centred(RlBackend& backend, const char* font, const std::string& text, Color color, float x,
                   float y) {
@@ -35,9 +30,10 @@ void draw_countdown(RlBackend& backend, const BidCountdown& countdown, Rect r) {
     const float bar_height = r.width / r.height * 20.0f;
     const Rect bar{r.x + 8.0f, cy - bar_height / 2.0f, r.width - 16.0f, bar_height};
     backend.render_tex(backend.get_static_tex("border"), bar, Point{}, false, 0.0f);
-    DrawRectangleGradientEx(Rectangle{bar.x, bar.y, bar.width * countdown.fraction, bar.height}, kBarStart,
-                            kBarMiddle, kBarMiddle, kBarEnd);
-    backend.render_text_centered_ex(countdown.font, countdown.seconds, kWhite,
+    DrawRectangleGradientEx(Rectangle{bar.x, bar.y, bar.width * countdown.fraction, bar.height},
+                            palette::kBidBarStart, palette::kBidBarMiddle, palette::kBidBarMiddle,
+                            palette::kBidBarEnd);
+    backend.render_text_centered_ex(countdown.font, countdown.seconds, palette::kWhite,
                                     Rect{r.x + r.width / 2.0f, cy, 0.0f, 0.0f}, 0.0f);
 }
 
@@ -114,22 +110,17 @@ Rect bid_window_rect(Point screen) {
 GuiEntity bid_button(std::uint32_t layer, std::int64_t amount) {
     GuiEntity::Button button;
     const auto signed_layer = saturate_cast<std::int32_t>(layer);
-    button.text = GuiText{std::to_string(amount),
-                          "play-30",
-                          GuiPadding{0.0f, 10.0f, 10.0f, 0.0f},
-                          kMatchGold,
-                          kMatchGold,
-                          0.0f,
-                          kAlignCenter,
-                          signed_layer};
+    button.text = GuiText{std::to_string(amount), "play-30",      GuiPadding{0.0f, 10.0f, 10.0f, 0.0f},
+                          palette::kGold,         palette::kGold, 0.0f,
+                          kAlignCenter,           signed_layer};
     button.tile = GuiEntity::Texture{"coin", Point{24.0f, 24.0f}, GuiPadding{0.0f, 5.0f, 5.0f, 0.0f}};
     button.layer = signed_layer;
     button.reserved = {0.0f, 10.0f, 10.0f, 0.0f};
     button.border_width = 2.5f;
-    button.border_color = kMatchLabel;
+    button.border_color = palette::kOutline;
     button.corner_radius = 2.0f;
-    button.background = kWhite;
-    button.hover_background = kButtonHover;
+    button.background = palette::kWhite;
+    button.hover_background = palette::kLightHover;
     return GuiEntity{std::move(button)};
 }
 
@@ -149,14 +140,14 @@ std::int64_t render_bid_window(RlBackend& backend, const BidView& view, std::opt
         if (const auto countdown = bid_countdown(view.remaining_ms, view.total_ms))
             draw_countdown(backend, *countdown, r);
         if (view.placed != 0) {
-            text_centred(backend, "play-30", kBidPlaced, kInk, cx, cy - 20.0f + r.height / 4.0f);
+            text_centred(backend, "play-30", kBidPlaced, palette::kInk, cx, cy - 20.0f + r.height / 4.0f);
         } else {
             chosen = draw_buttons(backend, view.gold, r);
-            text_centred(backend, "play-30", kBidPrompt, kInk, cx, cy - 20.0f + r.height / 4.0f);
+            text_centred(backend, "play-30", kBidPrompt, palette::kInk, cx, cy - 20.0f + r.height / 4.0f);
         }
         if (view.enemy_placed) {
             loader.reset();
-            text_centred(backend, "play-30", kEnemyBidPlaced, kMatchWinner, cx, r.y + 0.3f * r.height);
+            text_centred(backend, "play-30", kEnemyBidPlaced, palette::kPositive, cx, r.y + 0.3f * r.height);
         } else if (!loader) {
             loader = Loader::create(std::nullopt, false, cx, cy - 100.0f);
         } else {

@@ -9,7 +9,7 @@
 
 #include "core/app/app.hpp"            // effects
 #include "core/app/effect_sprite.hpp"  // the fireball
-#include "toolkit/color.hpp"           // the numbers' colours
+#include "toolkit/palette.hpp"         // colours by role
 #include "toolkit/rect.hpp"            // the start band
 #include "toolkit/saturate.hpp"        // bonuses held in range
 
@@ -17,7 +17,6 @@ namespace quillfen {
 
 namespace {
 
-constexpr Color kRarityColor{0xc0, 0x81, 0x37, 255};
 constexpr float kIntensity = 0.7f;
 constexpr float kFlightTime = 0.7f;
 constexpr float kFireballSize = 64.0f;
@@ -48,10 +47,10 @@ std::optional<Color> change_numbers(Card& card, const ChangeCard& change) {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, change_card::ModifyAttack>) {
                 card.attack_bonus = saturating_add(card.attack_bonus, c.value);
-                return kAttackColor;
+                return palette::kAttack;
             } else if constexpr (std::is_same_v<T, change_card::ModifyDeBuff>) {
                 card.debuff_bonus = saturating_add(card.debuff_bonus, c.value);
-                return kDebuffColor;
+                return palette::kDebuff;
             } else if constexpr (std::is_same_v<T, change_card::SetAttack>) {
                 card.attack = c.attack;
                 card.attack_bonus = c.bonus;
@@ -62,7 +61,7 @@ std::optional<Color> change_numbers(Card& card, const ChangeCard& change) {
                 return std::nullopt;
             } else {
                 card.rarity = c.rarity;
-                return kRarityColor;
+                return palette::kGold;
             }
         },
         static_cast<const ChangeCard::wire_variant&>(change));

@@ -5,14 +5,13 @@
 
 #include <raylib.h>  // the panel's fill
 
-#include "match/match_colors.hpp"  // line colour
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // window, panel, input
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kPanelFill{240, 232, 210, 255};
 constexpr Rect kChatRectFromRight{100.0f, 100.0f, 700.0f, 400.0f};
 
 }  // namespace
@@ -64,12 +63,12 @@ std::optional<std::string> render_chat_window(RlBackend& backend, const std::deq
             std::string{kChatPanel}, {}, Rect{r.x + 16.0f, r.y + 16.0f, r.width - 32.0f, r.height - 66.0f},
             Rect{0.0f, 0.0f, r.width - 44.0f, content});
         backend.begin_scissor_mode(view);
-        DrawRectangleRec(Rectangle{view.x, view.y, view.width, view.height}, kPanelFill);
+        DrawRectangleRec(Rectangle{view.x, view.y, view.width, view.height}, palette::kPanel);
         float y = r.y + 16.0f + scroll.y + content - kChatLineHeight;
         for (auto line = chat.rbegin(); line != chat.rend() && y + kChatLineHeight >= view.y;
              ++line, y -= kChatLineHeight) {
             const ChatLine shown = chat_line(*line, names);
-            backend.render_text(shown.font, shown.text, kInk, r.x + 16.0f + scroll.x, y);
+            backend.render_text(shown.font, shown.text, palette::kInk, r.x + 16.0f + scroll.x, y);
         }
         backend.end_scissor_mode();
         if (auto* text = std::get_if<GuiResult::TextSubmitted>(&typed.value))

@@ -15,7 +15,6 @@
 #include "match/bid_window.hpp"            // the bid phase
 #include "match/board_layout.hpp"          // hand and deck sizes
 #include "match/chat_window.hpp"           // the chat
-#include "match/match_colors.hpp"          // the panel's colours
 #include "match/match_frame.hpp"           // the records' target
 #include "match/match_input.hpp"           // the drop zone, whose turn
 #include "match/occluded_cards.hpp"        // the rows
@@ -23,18 +22,13 @@
 #include "match/result_windows.hpp"        // round and final results
 #include "match/round_ability_text.hpp"    // the ability's texts
 #include "match/round_ability_window.hpp"  // the ability's window
+#include "toolkit/palette.hpp"             // colours by role
 #include "toolkit/rl_backend.hpp"          // drawing
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kPanelBack{0, 0, 0, 230};
-constexpr Color kTurnHighlight{179, 59, 157, 100};
-constexpr Color kBoxOuter{38, 44, 54, 255};
-constexpr Color kBoxInner{103, 107, 114, 255};
-constexpr Color kPassYellow{235, 213, 16, 255};
-constexpr Color kShadow{0, 0, 0, 230};
 constexpr float kDeckCards = 32.0f;
 
 void fill(Rect r, Color c) {
@@ -59,7 +53,7 @@ void draw_decks_and_opponent_hand(RlBackend& b, const PvpState& state, bool drag
     const float s = screen.x / 7680.0f;
     const Point own_deck{screen.x - 32.0f - 128.0f * s, screen.y - 32.0f - 196.0f * s};
     render_card_back(b, own_deck, s, 0.0f);
-    text_at_centre(b, "play-30", deck_counter(state.table.player.deck), kInk, own_deck.x,
+    text_at_centre(b, "play-30", deck_counter(state.table.player.deck), palette::kInk, own_deck.x,
                    screen.y - 48.0f - 392.0f * s);
     for (const RenderCard& card : state.table.player.deck.cards) {
         if (card.visible)
@@ -67,7 +61,7 @@ void draw_decks_and_opponent_hand(RlBackend& b, const PvpState& state, bool drag
     }
     const Point enemy_deck{291.0f + 128.0f * s, 32.0f + 196.0f * s};
     render_card_back(b, enemy_deck, s, 0.0f);
-    text_at_centre(b, "play-30", deck_counter(state.table.enemy.deck), kInk, enemy_deck.x,
+    text_at_centre(b, "play-30", deck_counter(state.table.enemy.deck), palette::kInk, enemy_deck.x,
                    48.0f + 392.0f * s);
     for (const RenderCard& card : state.table.enemy.deck.cards) {
         if (!card.visible)
@@ -82,7 +76,7 @@ void draw_decks_and_opponent_hand(RlBackend& b, const PvpState& state, bool drag
             render_card_back(b, card.pos, card.scale, card.rotation);
     }
     if (dragging)
-        fill(drop_zone(screen), kTurnHighlight);
+        fill(drop_zone(screen), palette::kDropTarget);
 }
 
 void draw_round_ability_box(RlBackend& b, const std::string& description, float tc) {
@@ -93,22 +87,23 @@ void draw_round_ability_box(RlBackend& b, const std::string& description, float 
     const float bh = 1.428f * hw;
     if (bh <= 0.0f)
         return;
-    rounded(Rect{17.0f, y0, 228.0f, bh}, 6.0f / std::min(bh, 228.0f), kBoxOuter);
-    text_at_centre(b, "play-30", "Round ability", kShadow, 133.0f, y0 + 2.0f + 0.15f * bh);
-    text_at_centre(b, "play-30", "Round ability", kWhite, 131.0f, y0 + 0.15f * bh);
-    rounded(Rect{17.0f, y0 + 0.3f * bh, 228.0f, 0.7f * bh}, 6.0f / std::min(0.7f * bh, 228.0f), kBoxInner);
+    rounded(Rect{17.0f, y0, 228.0f, bh}, 6.0f / std::min(bh, 228.0f), palette::kLabelBox);
+    text_at_centre(b, "play-30", "Round ability", palette::kVeil, 133.0f, y0 + 2.0f + 0.15f * bh);
+    text_at_centre(b, "play-30", "Round ability", palette::kWhite, 131.0f, y0 + 0.15f * bh);
+    rounded(Rect{17.0f, y0 + 0.3f * bh, 228.0f, 0.7f * bh}, 6.0f / std::min(0.7f * bh, 228.0f),
+            palette::kLabelInner);
     b.render_text_auto("play-28", description, false, 21.0f, y0 + 0.3f * bh + 4.0f, 220.0f);
 }
 
 void draw_bank_box(RlBackend& b, std::int64_t bank, float yb) {
-    rounded(Rect{17.0f, yb, 228.0f, 80.0f}, 0.075f, kBoxOuter);
-    text_at_centre(b, "play-22", "Bank", kShadow, 133.0f, yb + 14.0f);
-    text_at_centre(b, "play-22", "Bank", kWhite, 131.0f, yb + 12.0f);
-    rounded(Rect{21.0f, yb + 28.0f, 220.0f, 48.0f}, 0.125f, kBoxInner);
+    rounded(Rect{17.0f, yb, 228.0f, 80.0f}, 0.075f, palette::kLabelBox);
+    text_at_centre(b, "play-22", "Bank", palette::kVeil, 133.0f, yb + 14.0f);
+    text_at_centre(b, "play-22", "Bank", palette::kWhite, 131.0f, yb + 12.0f);
+    rounded(Rect{21.0f, yb + 28.0f, 220.0f, 48.0f}, 0.125f, palette::kLabelInner);
     const std::vector<GuiEntity> row{
         GuiEntity{GuiEntity::Texture{"coin", Point{32.0f, 32.0f}, {}}},
         GuiEntity{GuiEntity::Spacer{12.0f}},
-        RlBackend::gui_text(b.gui_layer, 40, std::to_string(bank), kMatchGold, 0.0f),
+        RlBackend::gui_text(b.gui_layer, 40, std::to_string(bank), palette::kGold, 0.0f),
     };
     float width = 0.0f;
     for (const GuiEntity& entity : row)
@@ -128,10 +123,10 @@ void draw_side_panel(RlBackend& b, const PvpState& state, MatchRequests& request
     const float h = b.screen_size.y;
     const float tc = h / 2.0f;
     const bool turn = own_turn(state);
-    fill(Rect{3.0f, 0.0f, kSidePanelWidth, h}, kPanelBack);
-    fill(Rect{3.0f, turn ? tc : 0.0f, kSidePanelWidth, h / 2.0f}, kTurnHighlight);
-    DrawLineEx(Vector2{3.0f, 0.0f}, Vector2{3.0f, h}, 6.0f, kMatchGold);
-    DrawLineEx(Vector2{259.0f, 0.0f}, Vector2{259.0f, h}, 6.0f, kMatchGold);
+    fill(Rect{3.0f, 0.0f, kSidePanelWidth, h}, palette::kVeil);
+    fill(Rect{3.0f, turn ? tc : 0.0f, kSidePanelWidth, h / 2.0f}, palette::kDropTarget);
+    DrawLineEx(Vector2{3.0f, 0.0f}, Vector2{3.0f, h}, 6.0f, palette::kGold);
+    DrawLineEx(Vector2{259.0f, 0.0f}, Vector2{259.0f, h}, 6.0f, palette::kGold);
     const CurrentMove& move = state.current_move;
     if (state.phase == GamePhase::GameInProgress) {
         if (const auto f = turn_fraction(utc_millis(), move.started_ms, move.move_end))
@@ -142,26 +137,27 @@ void draw_side_panel(RlBackend& b, const PvpState& state, MatchRequests& request
         draw_round_ability_box(b, trans_round_ability(*state.round_ability).description, tc);
     const SidePanelRows rows = side_panel_rows(h);
     b.render_label(Rect{17.0f, rows.round, 228.0f, 80.0f}, "Round", std::to_string(state.round) + "/3",
-                   kWhite);
+                   palette::kWhite);
     draw_bank_box(b, state.bank, rows.bank);
 
     const Table& table = state.table;
     b.render_label(Rect{17.0f, rows.score, 228.0f, 80.0f}, "Score", std::to_string(table.player.score),
-                   kWhite);
+                   palette::kWhite);
     b.render_label(Rect{17.0f, rows.numbers, 100.0f, 80.0f}, "Debuff",
-                   std::to_string(row_debuff(table.player.row)), kMatchDebuffRed);
+                   std::to_string(row_debuff(table.player.row)), palette::kDebuffFigure);
     b.render_label(Rect{145.0f, rows.numbers, 100.0f, 80.0f}, "Attack",
-                   std::to_string(row_attack(table.player.row)), kMatchAttackGreen);
+                   std::to_string(row_attack(table.player.row)), palette::kAttackFigure);
     b.render_label(Rect{17.0f, tc - 96.0f, 228.0f, 80.0f}, "Score", std::to_string(table.enemy.score),
-                   kWhite);
+                   palette::kWhite);
     b.render_label(Rect{17.0f, tc - 192.0f, 100.0f, 80.0f}, "Debuff",
-                   std::to_string(row_debuff(table.enemy.row)), kMatchDebuffRed);
+                   std::to_string(row_debuff(table.enemy.row)), palette::kDebuffFigure);
     b.render_label(Rect{145.0f, tc - 192.0f, 100.0f, 80.0f}, "Attack",
-                   std::to_string(row_attack(table.enemy.row)), kMatchAttackGreen);
+                   std::to_string(row_attack(table.enemy.row)), palette::kAttackFigure);
 
     // Whether a click counts (the phase, the turn) is the update's to decide.
-    requests.pass = panel_button(b, "Pass", kPassYellow, rows.pass) || requests.pass;
-    requests.surrender = panel_button(b, "Surrender", kMatchDebuffRed, rows.surrender) || requests.surrender;
+    requests.pass = panel_button(b, "Pass", palette::kNotice, rows.pass) || requests.pass;
+    requests.surrender =
+        panel_button(b, "Surrender", palette::kDebuffFigure, rows.surrender) || requests.surrender;
 }
 
 // Step 10: both rows, the lifted cards after all the others; what a later card hides is
@@ -201,7 +197,7 @@ void draw_hand_and_hero(RlBackend& b, const PvpState& state) {
     }
     if (const auto& hero = state.table.player.hero) {
         if (hero->dragged)
-            fill(drop_zone(b.screen_size), kTurnHighlight);
+            fill(drop_zone(b.screen_size), palette::kDropTarget);
         render_card(b, *hero);
     }
 }

@@ -3,8 +3,8 @@
 #include <cmath>    // round
 #include <utility>  // move
 
-#include "match/match_colors.hpp"  // name, rating and gold colours
 #include "model/numbers.hpp"       // shortest float text
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // text entities and rows
 
 namespace quillfen {
@@ -42,19 +42,20 @@ std::vector<GuiEntity> profile_line(std::uint32_t layer, const PlayerPublicProfi
                                     std::optional<std::int64_t> gold, bool rightwards) {
     std::vector<GuiEntity> row{
         spacer(kWideGap),
-        RlBackend::gui_text_bold(layer, 50, profile.name, rightwards ? kMatchDebuffRed : kMatchAttackGreen,
-                                 0.0f),
+        RlBackend::gui_text_bold(layer, 50, profile.name,
+                                 rightwards ? palette::kDebuffFigure : palette::kAttackFigure, 0.0f),
         spacer(kWideGap),
         texture("medal", 64.0f),
-        RlBackend::gui_text(layer, 30, std::to_string(profile.rating), kInk, 0.0f),
+        RlBackend::gui_text(layer, 30, std::to_string(profile.rating), palette::kInk, 0.0f),
         spacer(kWideGap),
-        RlBackend::gui_text_bold(layer, 30, win_rate_text(win_rate(profile), rightwards), kInk, 0.0f),
+        RlBackend::gui_text_bold(layer, 30, win_rate_text(win_rate(profile), rightwards), palette::kInk,
+                                 0.0f),
     };
     if (gold) {
         row.push_back(spacer(kWideGap));
         row.push_back(texture("coin", 32.0f));
         row.push_back(spacer(12.0f));
-        row.push_back(RlBackend::gui_text(layer, 30, std::to_string(*gold), kMatchGold, 0.0f));
+        row.push_back(RlBackend::gui_text(layer, 30, std::to_string(*gold), palette::kGold, 0.0f));
         row.push_back(spacer(kWideGap));
     }
     return row;

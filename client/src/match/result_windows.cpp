@@ -4,9 +4,9 @@
 
 #include "cards/craft_item_tile.hpp"  // item tiles
 #include "match/chat_window.hpp"      // the chat leaves with the match
-#include "match/match_colors.hpp"     // outcome and reward colours
 #include "match/pvp_state.hpp"        // the finished match
 #include "match/round_results.hpp"    // the round table
+#include "toolkit/palette.hpp"        // colours by role
 #include "toolkit/rl_backend.hpp"     // windows and rows
 
 namespace quillfen {
@@ -53,13 +53,13 @@ FinalView final_view(const PvpState& state) {
 OutcomeLook outcome_look(MatchOutcome outcome) {
     switch (outcome) {
         case MatchOutcome::Draw:
-            return OutcomeLook{"Draw", kMatchLabel, "gui_fail"};
+            return OutcomeLook{"Draw", palette::kOutline, "gui_fail"};
         case MatchOutcome::Won:
-            return OutcomeLook{"You won!", kMatchWinner, "gui_win"};
+            return OutcomeLook{"You won!", palette::kPositive, "gui_win"};
         case MatchOutcome::Lost:
             break;
     }
-    return OutcomeLook{"You lost ;(", kMatchDebuffRed, "gui_fail"};
+    return OutcomeLook{"You lost ;(", palette::kDebuffFigure, "gui_fail"};
 }
 
 std::string rating_change_text(std::int64_t change) {
@@ -76,7 +76,7 @@ RewardRow reward_row(const RlBackend& backend, std::uint32_t layer, std::int64_t
         const std::string gold = std::to_string(gold_won);
         row.entities.push_back(big_texture("coin"));
         row.entities.push_back(spacer(12.0f));
-        row.entities.push_back(RlBackend::gui_text(layer, 60, gold, kMatchGold, 0.0f));
+        row.entities.push_back(RlBackend::gui_text(layer, 60, gold, palette::kGold, 0.0f));
         row.entities.push_back(spacer(12.0f));
         row.estimate += backend.get_text_size(gold, "play-60").x + 96.0f;
     }
@@ -84,8 +84,8 @@ RewardRow reward_row(const RlBackend& backend, std::uint32_t layer, std::int64_t
         const std::string change = rating_change_text(rating_change);
         row.entities.push_back(big_texture("medal"));
         row.entities.push_back(spacer(12.0f));
-        row.entities.push_back(
-            RlBackend::gui_text(layer, 60, change, rating_change > 0 ? kMatchWinner : kMatchLoser, 0.0f));
+        row.entities.push_back(RlBackend::gui_text(
+            layer, 60, change, rating_change > 0 ? palette::kPositive : palette::kDanger, 0.0f));
         row.entities.push_back(spacer(24.0f));
         row.estimate += backend.get_text_size(change, "play-60").x + 108.0f;
     }

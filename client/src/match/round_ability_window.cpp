@@ -4,7 +4,7 @@
 #include <cmath>      // trunc, floor
 #include <optional>   // no title
 
-#include "match/match_colors.hpp"  // text colour
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // the window, texts and links
 
 namespace quillfen {
@@ -17,7 +17,7 @@ constexpr float kTextTop = 16.0f;
 
 void text_centred_top(RlBackend& backend, const char* font, const std::string& text, float cx, float top,
                       Vector2 size) {
-    backend.render_text(font, text, kInk, cx - size.x / 2.0f, top);
+    backend.render_text(font, text, palette::kInk, cx - size.x / 2.0f, top);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <utility>  // move
 
-#include "match/match_colors.hpp"  // cell colours
+#include "toolkit/palette.hpp"     // colours by role
 #include "toolkit/rl_backend.hpp"  // text entities and rows
 
 namespace quillfen {
@@ -17,7 +17,7 @@ std::string cell_text(std::int64_t number, const GameResult& result, const std::
 }
 
 std::vector<GuiEntity> labelled_row(std::uint32_t layer, const char* label) {
-    return {RlBackend::gui_text(layer, 24, label, kMatchLabel, kCellWidth),
+    return {RlBackend::gui_text(layer, 24, label, palette::kOutline, kCellWidth),
             GuiEntity{GuiEntity::Spacer{kLabelGap}}};
 }
 
@@ -39,11 +39,12 @@ std::vector<RoundColumn> round_columns(const std::vector<GameResult>& results, c
             const std::int64_t local_number = local_won ? winner->winner_value : winner->other_value;
             const std::int64_t opponent_number = local_won ? winner->other_value : winner->winner_value;
             column.opponent = {cell_text(opponent_number, result, opponent),
-                               local_won ? kMatchLoser : kMatchWinner};
-            column.local = {cell_text(local_number, result, local), local_won ? kMatchWinner : kMatchLoser};
+                               local_won ? palette::kDanger : palette::kPositive};
+            column.local = {cell_text(local_number, result, local),
+                            local_won ? palette::kPositive : palette::kDanger};
         } else {
-            column.opponent = {cell_text(0, result, opponent), kMatchLabel};
-            column.local = {cell_text(0, result, local), kMatchLabel};
+            column.opponent = {cell_text(0, result, opponent), palette::kOutline};
+            column.local = {cell_text(0, result, local), palette::kOutline};
         }
         columns.push_back(std::move(column));
     }
@@ -57,7 +58,7 @@ void render_round_results(RlBackend& backend, Rect area, const std::vector<GameR
     std::vector<GuiEntity> opponent_row = labelled_row(layer, "Opponent");
     std::vector<GuiEntity> local_row = labelled_row(layer, "You");
     for (const RoundColumn& column : round_columns(results, local, opponent)) {
-        header.push_back(RlBackend::gui_text_bold(layer, 44, column.header, kMatchLabel, kCellWidth));
+        header.push_back(RlBackend::gui_text_bold(layer, 44, column.header, palette::kOutline, kCellWidth));
         opponent_row.push_back(cell_entity(layer, column.opponent));
         local_row.push_back(cell_entity(layer, column.local));
     }

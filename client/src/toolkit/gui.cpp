@@ -81,8 +81,8 @@ GuiDraw RlBackend::render_tile(const GuiEntity::Tile& tile, bool live, bool reve
     const Vector2 size = get_text_size(count, "play-24");
     const float cx = x + 3.0f * s / 4.0f - u - size.x / 2.0f;
     const float cy = y + 3.0f * s / 4.0f - u - size.y / 2.0f;
-    render_text("play-24", count, kInk, cx + 2.0f, cy + 2.0f);
-    render_text("play-24", count, kWhite, cx, cy);
+    render_text("play-24", count, palette::kInk, cx + 2.0f, cy + 2.0f);
+    render_text("play-24", count, palette::kWhite, cx, cy);
     if (hovered && tile.on_hover) {
         tile.on_hover(Point{x + s, y - s});
     }

@@ -153,7 +153,7 @@ GuiResult RlBackend::gui_render_text_input(const std::string& id, Rect rect,
     DrawRectangleRounded(box, round, 5, palette::kWhite);
     DrawRectangleRoundedLinesEx(box, round, 5, 1.0f, state.focused ? palette::kOutline : palette::kWhite);
     const std::string shown = masked ? masked_text(state.text) : state.text;
-    render_text(kFont, shown, kInk, rect.x + 4.0f, rect.y + 4.0f);
+    render_text(kFont, shown, palette::kInk, rect.x + 4.0f, rect.y + 4.0f);
     if (state.focused) {
         const float text_width = get_text_size(shown, kFont).x;
         DrawRectangleRec(Rectangle{rect.x + text_width + 4.0f, rect.y + rect.height - 4.0f, 20.0f, 4.0f},

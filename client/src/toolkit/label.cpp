@@ -36,7 +36,7 @@ void band_cell(float f, float by) {
 void RlBackend::render_label(Rect rect, std::string_view title, std::string_view value,
                              Color value_color) const {
     rounded(rect, palette::kLabelBox);
-    shadowed_centred(*this, "play-22", title, kWhite, rect.x + rect.width / 2.0f,
+    shadowed_centred(*this, "play-22", title, palette::kWhite, rect.x + rect.width / 2.0f,
                      rect.y + 0.15f * rect.height);
     const Rect inner{rect.x + 4.0f, rect.y + 0.3f * rect.height + 4.0f, rect.width - 8.0f,
                      0.7f * rect.height - 8.0f};

@@ -2,6 +2,7 @@
 
 #include <utility>  // move
 
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"  // drawing
 
 namespace quillfen {
@@ -68,7 +69,7 @@ GuiResult Loader::render() const {
     }
     if (caption) {
         const Vector2 size = backend.get_text_size(*caption, kCaptionFont);
-        backend.render_text(kCaptionFont, *caption, kWhite, center.x - size.x / 2.0f,
+        backend.render_text(kCaptionFont, *caption, palette::kWhite, center.x - size.x / 2.0f,
                             center.y + 65.0f - size.y / 2.0f);
     }
     if (!cancellable) {

@@ -85,13 +85,3 @@ inline constexpr Color kBidBarMiddle{91, 51, 44, 255};
 inline constexpr Color kBidBarEnd{81, 45, 39, 255};
 
 }  // namespace quillfen::palette
-
-namespace quillfen {
-
-// The names the match and the scenes still use, until they name the palette's.
-inline constexpr Color kInk = palette::kInk;
-inline constexpr Color kWhite = palette::kWhite;
-inline constexpr Color kAttackColor = palette::kAttack;
-inline constexpr Color kDebuffColor = palette::kDebuff;
-
-}  // namespace quillfen

@@ -5,6 +5,7 @@
 #include "lib/expect.hpp"
 #include "lib/log.hpp"             // the missing-typeface warning
 #include "toolkit/clip_stack.hpp"  // culling
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"  // the operations defined here
 
 namespace quillfen {
@@ -107,7 +108,7 @@ float RlBackend::render_text_auto(std::string_view font_key, std::string_view te
                 cursor = x;
             }
             if (!measure_only) {
-                render_text(font_key, word, kWhite, cursor, y);
+                render_text(font_key, word, palette::kWhite, cursor, y);
             }
             cursor += m + kWordGap;
         }

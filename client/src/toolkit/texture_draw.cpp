@@ -4,6 +4,7 @@
 #include <cmath>  // trunc
 
 #include "toolkit/clip_stack.hpp"  // culling
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"  // the operation defined here
 
 namespace quillfen {
@@ -45,7 +46,7 @@ void RlBackend::render_tex(Texture2D texture, Rect dest, Point origin, bool flip
         dest.y += origin.y;
     }
     DrawTexturePro(texture, source, Rectangle{dest.x, dest.y, dest.width, dest.height},
-                   Vector2{origin.x, origin.y}, rotation, shaded(kWhite));
+                   Vector2{origin.x, origin.y}, rotation, shaded(palette::kWhite));
 }
 
 }  // namespace quillfen

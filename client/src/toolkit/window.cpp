@@ -22,7 +22,7 @@ Rectangle rl_rect(float x, float y, float w, float h) {
 // Draws one 16 x 16 cell of the "gui" sheet.
 void draw_cell(Texture2D sheet, float cell_x, float x, float y, float size) {
     DrawTexturePro(sheet, rl_rect(cell_x, 0.0f, kWindowCell, kWindowCell), rl_rect(x, y, size, size),
-                   Vector2{}, 0.0f, kWhite);
+                   Vector2{}, 0.0f, palette::kWhite);
 }
 
 }  // namespace
@@ -231,7 +231,7 @@ WindowDraw RlBackend::gui_render_window(const std::string& id, const std::functi
         }
         if (window.title) {
             const Vector2 size = get_text_size(*window.title, kWindowTitleFont);
-            render_text(kWindowTitleFont, *window.title, kInk, x + u / 2.0f - size.x / 2.0f,
+            render_text(kWindowTitleFont, *window.title, palette::kInk, x + u / 2.0f - size.x / 2.0f,
                         y - kWindowTabHeight + 20.0f - size.y / 2.0f);
         }
     }

@@ -6,11 +6,11 @@
 
 #include "input_injection.hpp"
 #include "match/chat_window.hpp"
-#include "match/match_colors.hpp"
 #include "match/match_fixture.hpp"
 #include "match/match_messages.hpp"
 #include "match/pvp_state.hpp"
 #include "toolkit/gui_fixture.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -53,7 +53,7 @@ TEST(MatchOutcome, TheNoticeAndTheWindowReadTheSameResult) {
         EXPECT_EQ(outcome_look(outcome).title, c.title);
         EXPECT_EQ(outcome_look(outcome).sound, c.sound);
     }
-    EXPECT_EQ(outcome_look(MatchOutcome::Draw).color.r, kMatchLabel.r);
+    EXPECT_EQ(outcome_look(MatchOutcome::Draw).color.r, palette::kOutline.r);
 }
 
 // A finish whose winner profile and result disagree: the notice and the final window
@@ -95,13 +95,13 @@ TEST_F(ResultWindowsTest, TheRewardRowShowsWhatWasWon) {
     const RewardRow rating_only = reward_row(b, 0, 0, std::nullopt, 12, known);
     ASSERT_EQ(rating_only.entities.size(), 4u) << "medal, spacer, +12, spacer";
     EXPECT_EQ(std::get<GuiText>(rating_only.entities[2].value).text, "+12");
-    EXPECT_EQ(std::get<GuiText>(rating_only.entities[2].value).color.g, kMatchWinner.g);
+    EXPECT_EQ(std::get<GuiText>(rating_only.entities[2].value).color.g, palette::kPositive.g);
     EXPECT_FLOAT_EQ(rating_only.estimate, b.get_text_size("+12", "play-60").x + 108.0f);
 
     EXPECT_TRUE(reward_row(b, 0, 50, std::nullopt, 0, known).entities.empty())
         << "gold is shown only together with the items";
     EXPECT_EQ(std::get<GuiText>(reward_row(b, 0, 0, std::nullopt, -7, known).entities[2].value).color.r,
-              kMatchLoser.r);
+              palette::kDanger.r);
 
     const RewardRow all = reward_row(b, 0, 50, items(), 3, known);
     ASSERT_EQ(all.entities.size(), 10u)

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "match/match_colors.hpp"
 #include "match/profile_line.hpp"
+#include "toolkit/palette.hpp"
 
 namespace quillfen {
 namespace {
@@ -27,19 +27,23 @@ TEST(RoundColumns, WordAndColourEachRoundForBothRows) {
         {"won by the local player",
          winner("me", 7, 3),
          me,
-         {"[3] Lose", kMatchLoser},
-         {"[7] Win", kMatchWinner}},
+         {"[3] Lose", palette::kDanger},
+         {"[7] Win", palette::kPositive}},
         {"won by the opponent",
          winner("them", 9, 2),
          me,
-         {"[9] Win", kMatchWinner},
-         {"[2] Lose", kMatchLoser}},
-        {"a draw", GameResult{game_result::Draw{}}, me, {"[0] Draw", kMatchLabel}, {"[0] Draw", kMatchLabel}},
+         {"[9] Win", palette::kPositive},
+         {"[2] Lose", palette::kDanger}},
+        {"a draw",
+         GameResult{game_result::Draw{}},
+         me,
+         {"[0] Draw", palette::kOutline},
+         {"[0] Draw", palette::kOutline}},
         {"no local id yet",
          winner("me", 7, 3),
          std::nullopt,
-         {"[7] Lose", kMatchWinner},
-         {"[3] Lose", kMatchLoser}},
+         {"[7] Lose", palette::kPositive},
+         {"[3] Lose", palette::kDanger}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,8 +107,8 @@ TEST(ProfileLine, OnlyTheLocalPlayersLineShowsTheGold) {
     EXPECT_EQ(std::get<GuiEntity::Texture>(own[8].value).name, "coin");
     const auto& name = std::get<GuiText>(other[1].value);
     EXPECT_EQ(name.font, "play-bold-50");
-    EXPECT_EQ(name.color.r, kMatchDebuffRed.r) << "rightwards lines name in red";
-    EXPECT_EQ(std::get<GuiText>(own[1].value).color.g, kMatchAttackGreen.g) << "leftwards in green";
+    EXPECT_EQ(name.color.r, palette::kDebuffFigure.r) << "rightwards lines name in red";
+    EXPECT_EQ(std::get<GuiText>(own[1].value).color.g, palette::kAttackFigure.g) << "leftwards in green";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/builtin_resources.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window_fixture.hpp"
 
@@ -143,9 +144,10 @@ TEST_F(WindowTest, ATypefaceStillBeingBuiltIsUploadedWhenFirstNeeded) {
     for (const bool workers : {false, true}) {
         RlBackend scratch = backend_with_font_build(workers);
         for (const char* key : {"play-90", "play-bold-34", "play-6"}) {
-            const auto ours = draw([&] { scratch.render_text(key, "Quillfen Привет", kWhite, 4.0f, 6.0f); });
+            const auto ours =
+                draw([&] { scratch.render_text(key, "Quillfen Привет", palette::kWhite, 4.0f, 6.0f); });
             const auto loaded =
-                draw([&] { backend().render_text(key, "Quillfen Привет", kWhite, 4.0f, 6.0f); });
+                draw([&] { backend().render_text(key, "Quillfen Привет", palette::kWhite, 4.0f, 6.0f); });
             EXPECT_GT(ours.ink(), 0) << key;
             EXPECT_TRUE(same_pixels(ours, loaded)) << key << (workers ? " with workers" : " alone");
             ASSERT_TRUE(scratch.fonts.contains(key));

@@ -53,7 +53,7 @@ void render_labels(App& app, RlBackend& backend) {
     const auto shown = app.labels.lock();
     for (const auto& [id, label] : *shown) {
         const std::string font = "play-" + std::to_string(label.font_size);
-        backend.render_text(font, label.text, kInk, label.pos.x + 4.0f, label.pos.y + 4.0f);
+        backend.render_text(font, label.text, palette::kInk, label.pos.x + 4.0f, label.pos.y + 4.0f);
         backend.render_text(font, label.text, label.color, label.pos.x, label.pos.y);
     }
 }

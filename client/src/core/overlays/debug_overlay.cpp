@@ -46,7 +46,7 @@ void render_debug_overlay(RlBackend& backend, const std::vector<std::string>& li
     DrawRectangleRec(Rectangle{0.0f, 0.0f, 600.0f, 175.0f}, palette::kGoldVeil);
     float y = 0.0f;
     for (const std::string& line : lines) {
-        backend.render_text(kDebugOverlayFont, line, kWhite, 16.0f, y);
+        backend.render_text(kDebugOverlayFont, line, palette::kWhite, 16.0f, y);
         y += kDebugLineHeight;
     }
 }

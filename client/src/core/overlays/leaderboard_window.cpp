@@ -18,12 +18,12 @@ constexpr float kInset = 16.0f;
 std::vector<GuiEntity> leader_row(std::uint32_t layer, const LeaderRow& row) {
     const auto& [place, name, value] = row;
     return {
-        RlBackend::gui_text_bold(layer, 50, std::to_string(place + 1), kInk, 70.0f),
+        RlBackend::gui_text_bold(layer, 50, std::to_string(place + 1), palette::kInk, 70.0f),
         GuiEntity{GuiEntity::Spacer{24.0f}},
         GuiEntity{GuiEntity::Texture{"medal", Point{32.0f, 32.0f}, {}}},
-        RlBackend::gui_text(layer, 30, std::to_string(value), kInk, 100.0f),
+        RlBackend::gui_text(layer, 30, std::to_string(value), palette::kInk, 100.0f),
         GuiEntity{GuiEntity::Spacer{24.0f}},
-        RlBackend::gui_text(layer, 30, name, kInk, 0.0f),
+        RlBackend::gui_text(layer, 30, name, palette::kInk, 0.0f),
     };
 }
 

@@ -26,7 +26,7 @@ void render_status_line(RlBackend& backend, bool connected, std::string_view tex
     const float h = backend.screen_size.y;
     DrawCircle(10, static_cast<int>(h - 10.0f), 5.0f,
                backend.shaded(connected ? palette::kPositive : palette::kCaution));
-    backend.render_text(kStatusLineFont, text, kWhite, 20.0f, h - 20.0f);
+    backend.render_text(kStatusLineFont, text, palette::kWhite, 20.0f, h - 20.0f);
 }
 
 }  // namespace quillfen

@@ -37,7 +37,7 @@ bool render_warning_window(RlBackend& backend, const std::optional<std::string>&
         Vector2 size;
     } body{backend, text, size};
     const WindowDraw drawn = backend.gui_render_window(id, [&body](Rect window) {
-        body.backend.render_text(kWarningFont, body.text, kInk,
+        body.backend.render_text(kWarningFont, body.text, palette::kInk,
                                  window.x + window.width / 2.0f - body.size.x / 2.0f,
                                  window.y + window.height / 2.0f - body.size.y / 2.0f);
     });

@@ -11,6 +11,7 @@
 #include "core/outbox.hpp"
 #include "messages/packet.hpp"
 #include "scenes/auth/login_layout.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -19,20 +20,15 @@ using namespace login;
 
 namespace {
 
-constexpr Color kVeil{0, 0, 0, 230};
-constexpr Color kLoginBackground{0x0e, 0x96, 0x22, 255};
-constexpr Color kLoginHover{0x0b, 0x78, 0x1b, 255};
-constexpr Color kLoginBorder{0x07, 0x4b, 0x11, 255};
-constexpr Color kErrorInk{0xd4, 0x15, 0x3b, 255};
 constexpr const char* kErrorFont = "play-20";
 
 // The standard big button in the login's greens.
 GuiEntity login_button(std::uint32_t layer) {
     GuiEntity button = RlBackend::gui_big_button(layer, "Login");
     auto& parts = std::get<GuiEntity::Button>(button.value);
-    parts.background = kLoginBackground;
-    parts.hover_background = kLoginHover;
-    parts.border_color = kLoginBorder;
+    parts.background = palette::kPositive;
+    parts.hover_background = palette::kPositiveHover;
+    parts.border_color = palette::kPositiveBorder;
     return button;
 }
 
@@ -61,7 +57,7 @@ void AuthScene::update(const SceneFrame& frame) {
 void AuthScene::render(const SceneFrame& frame) {
     RlBackend& backend = frame.backend;
     const Point screen = backend.screen_size;
-    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kVeil);
+    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, palette::kVeil);
     if (!backend.gui_has_window(kAuthWindow)) {
         backend.gui_create_window(kAuthWindow, Animation::default_bubble(), login_window_rect(screen), false,
                                   false, false, std::string{kAuthWindowTitle}, 0);
@@ -85,7 +81,7 @@ void AuthScene::render(const SceneFrame& frame) {
 
         if (const std::optional<std::string>& error = frame.state.handshake_error) {
             const Vector2 size = backend.get_text_size(*error, kErrorFont);
-            backend.render_text(kErrorFont, *error, kErrorInk, layout.error_at.x - size.x / 2.0f,
+            backend.render_text(kErrorFont, *error, palette::kDanger, layout.error_at.x - size.x / 2.0f,
                                 layout.error_at.y - size.y / 2.0f);
         }
 

@@ -14,6 +14,7 @@
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::inventory {
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* kPenaltyCard = "Penalty";
 constexpr Rect kCraftWindowSize{-300.0f, -350.0f, 600.0f, 700.0f};  // about the screen's centre
-constexpr Color kVeil{0, 0, 0, 230};
 constexpr float kTooltipOffset = 64.0f;
 // How far a grid card's shadow reaches beyond its face.
 constexpr float kShadowReach = 10.0f;
@@ -70,7 +70,8 @@ bool craft_body(App& app, const Card& card, Rect b) {
         return false;
     render_centred_row(backend, recipe_row(app, *card.recipe, backend.gui_layer), centre, b.y + 456.0f, 72.0f,
                        72.0f);
-    const GuiEntity button = coloured_big_button(backend.gui_layer, backend.trans("craft"), kGreenButton);
+    const GuiEntity button =
+        coloured_big_button(backend.gui_layer, backend.trans("craft"), palette::kPositive);
     const float width = backend.gui_render_entity(button, false, true, 0.0f, 0.0f, 64.0f).advance;
     return backend.gui_render_entity(button, false, false, centre - width / 2.0f, b.y + 552.0f, 64.0f)
         .result.clicked();
@@ -150,7 +151,7 @@ std::optional<Card> render_craft_window(App& app, Guarded<std::optional<Card>>& 
                  kCraftWindowSize.width, kCraftWindowSize.height},
             true, false, true, "Craft", kWindowModal);
     }
-    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, kVeil);
+    DrawRectangleRec(Rectangle{0.0f, 0.0f, screen.x, screen.y}, palette::kVeil);
     bool craft = false;
     const WindowDraw drawn =
         backend.gui_render_window(kCraftWindowId, [&](Rect b) { craft = craft_body(app, *card, b); });

@@ -2,14 +2,9 @@
 
 #include <algorithm>  // max
 
+#include "toolkit/palette.hpp"  // colours by role
+
 namespace quillfen::inventory {
-
-namespace {
-
-constexpr Color kCounterFull{57, 57, 66, 255};
-constexpr Color kCounterShort{194, 63, 16, 255};
-
-}  // namespace
 
 CraftGridLayout craft_grid_layout(std::size_t count, Point scroll, float width) {
     CraftGridLayout out;
@@ -74,7 +69,7 @@ std::string deck_counter_text(std::size_t cards) {
 }
 
 Color deck_counter_color(std::size_t cards) {
-    return cards == kDeckSize ? kCounterFull : kCounterShort;
+    return cards == kDeckSize ? palette::kOutline : palette::kCaution;
 }
 
 }  // namespace quillfen::inventory

@@ -17,6 +17,7 @@
 #include "scenes/panels/item_panel.hpp"
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -24,11 +25,6 @@ namespace quillfen {
 using namespace inventory;
 
 namespace {
-
-constexpr Color kPageBackground{89, 153, 106, 255};
-constexpr Color kTitleColor{57, 57, 66, 255};
-constexpr Color kDropZone{179, 59, 157, 100};
-constexpr Color kVeil{0, 0, 0, 230};
 
 Point mouse_point() {
     const Vector2 m = GetMousePosition();
@@ -40,7 +36,7 @@ void fill(Rect r, Color c) {
 }
 
 void veil(const RlBackend& backend) {
-    fill(Rect{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y}, kVeil);
+    fill(Rect{0.0f, 0.0f, backend.screen_size.x, backend.screen_size.y}, palette::kVeil);
 }
 
 // A modal, closable window with a title tab and the bubble animation, centred on the screen.
@@ -176,7 +172,7 @@ void InventoryScene::render(const SceneFrame& frame) {
     const auto [scroll, visible, result] = backend.gui_render_scroll_panel(
         kInventoryPageId, {kCardPanelId, kItemPanelId}, Rect{0.0f, 0.0f, screen.x, screen.y}, content);
     backend.begin_scissor_mode(visible);
-    ClearBackground(kPageBackground);
+    ClearBackground(palette::kTable);
     App::render_wooden_table();
 
     // 2. Back.
@@ -187,7 +183,7 @@ void InventoryScene::render(const SceneFrame& frame) {
         requests_.back = true;
 
     // 3. and 4. The craft section.
-    backend.render_section_title("Craft", kTitleColor, scroll.y + kCraftTitleY);
+    backend.render_section_title("Craft", palette::kOutline, scroll.y + kCraftTitleY);
     render_player_inventory_items(app, scroll.x + kItemPanelAt.x, scroll.y + kItemPanelAt.y,
                                   kItemPanelHeightShare * screen.y);
     float acc = scroll.y + kItemPanelAt.y;
@@ -310,7 +306,7 @@ void InventoryScene::drop_deck_card(float top) {
     if (backend.gui_layer != 0 || !dragged->has_value())
         return;
     const Rect zone = collection_drop_area(top);
-    fill(zone, kDropZone);
+    fill(zone, palette::kDropTarget);
     if (!IsMouseButtonReleased(MOUSE_BUTTON_LEFT))
         return;
     if (contains_point(zone, mouse_point()))
@@ -326,7 +322,7 @@ void InventoryScene::drop_collection_card(App& app) {
     PlayerLocalInventory& inv = **view;
     // The held card is moved in the stored state itself: its drop is tested where it was drawn.
     if (auto* held = std::get_if<DragHeld<RenderCard>>(&inv.dragged_card)) {
-        fill(deck_area.snapshot(), kDropZone);
+        fill(deck_area.snapshot(), palette::kDropTarget);
         held->value.scale = 1.0f;
         held->value.pos = mouse_point();
         render_card(backend, held->value);
@@ -367,9 +363,9 @@ void InventoryScene::render_clear_deck_confirmation() {
     const WindowDraw drawn = backend.gui_render_window(kConfirmClearDeckId, [&](Rect body) {
         const std::uint32_t layer = backend.gui_layer;
         const std::vector<GuiEntity> row{
-            coloured_big_button(layer, "OK", kGreenButton),
+            coloured_big_button(layer, "OK", palette::kPositive),
             GuiEntity{GuiEntity::Spacer{12.0f}},
-            coloured_big_button(layer, "NO", kRedButton),
+            coloured_big_button(layer, "NO", palette::kDanger),
         };
         const std::vector<GuiDraw> pressed =
             render_centred_row(backend, row, body.x + body.width / 2.0f, body.y + 32.0f, 64.0f, 64.0f);

@@ -8,13 +8,13 @@
 #include "core/app/app.hpp"
 #include "scenes/inventory/window_widgets.hpp"
 #include "scenes/panels/scene_outbox.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::inventory {
 
 namespace {
 
-constexpr Color kAmountColor{0xc0, 0x81, 0x37, 255};
 constexpr float kCardRowY = 228.0f;
 constexpr float kAmountRowY = 456.0f;
 constexpr float kButtonsRowY = 520.0f;
@@ -81,7 +81,7 @@ std::optional<UpgradeAsk> render_upgrade_body(Rect window, RenderCard& card, flo
 
     const std::string amount_text = std::to_string(fields.amount.snapshot());
     const std::vector<GuiEntity> amount_row{
-        RlBackend::gui_text_bold(layer, 50, amount_text, kAmountColor, 0.0f),
+        RlBackend::gui_text_bold(layer, 50, amount_text, palette::kGold, 0.0f),
         GuiEntity{GuiEntity::Spacer{12.0f}},
         GuiEntity{GuiEntity::Texture{"coin", Point{64.0f, 64.0f}, {}}},
     };
@@ -108,7 +108,7 @@ std::optional<UpgradeAsk> render_upgrade_body(Rect window, RenderCard& card, flo
         ask = UpgradeAsk{card.card, amount, std::nullopt};
 
     const std::string label = backend.trans("try") + " " + chance_text(fields.chance.snapshot()) + "%";
-    const GuiEntity try_button = coloured_big_button(layer, label, kGreenButton);
+    const GuiEntity try_button = coloured_big_button(layer, label, palette::kPositive);
     const float width = backend.gui_render_entity(try_button, false, true, 0.0f, 0.0f, 70.0f).advance;
     if (backend.gui_render_entity(try_button, false, false, centre - width / 2.0f, y + kTryRowY, 70.0f)
             .result.clicked()) {

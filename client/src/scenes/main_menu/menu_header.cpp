@@ -2,6 +2,7 @@
 
 #include <string>  // number texts
 
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::main_menu {
@@ -25,7 +26,7 @@ GuiEntity gap(float width) {
 
 std::vector<GuiEntity> header_entities(const PlayerProfile& profile, std::uint32_t layer) {
     const auto text = [layer](std::string value) {
-        return RlBackend::gui_text(layer, kHeaderTextSize, std::move(value), kWhite, 0.0f);
+        return RlBackend::gui_text(layer, kHeaderTextSize, std::move(value), palette::kWhite, 0.0f);
     };
     return {
         icon("coin"),

@@ -8,6 +8,7 @@
 #include "scenes/market/market_text.hpp"
 #include "scenes/market/market_widgets.hpp"
 #include "toolkit/animation.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
@@ -31,7 +32,7 @@ BuyAnswer render_buy_window(RlBackend& backend, const MarketLot& lot) {
     const WindowDraw drawn = backend.gui_render_window(id, [&](Rect r) {
         const std::string question = market_buy_question(backend.trans("buy_confirm"), lot);
         const Vector2 size = backend.get_text_size(question, "play-40");
-        backend.render_text("play-40", question, kInk, r.x + r.width / 2.0f - size.x / 2.0f,
+        backend.render_text("play-40", question, palette::kInk, r.x + r.width / 2.0f - size.x / 2.0f,
                             r.y + 16.0f + r.height / 4.0f - size.y / 2.0f);
         const std::uint32_t layer = backend.gui_layer;
         const std::vector<GuiEntity> row{

@@ -7,14 +7,12 @@
 #include "scenes/market/market_listing.hpp"
 #include "scenes/market/market_text.hpp"
 #include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen::market {
 
 namespace {
-
-constexpr Color kBuyBlue{26, 84, 171, 255};
-constexpr Color kPriceInk{192, 129, 55, 255};
 
 bool continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
@@ -24,11 +22,11 @@ bool continuation(char byte) {
 
 std::vector<GuiEntity> market_price_cell(std::uint32_t layer, std::string price) {
     return {
-        RlBackend::gui_small_button(layer, "$", kBuyBlue),
+        RlBackend::gui_small_button(layer, "$", palette::kAction),
         GuiEntity{GuiEntity::Spacer{8.0f}},
         GuiEntity{GuiEntity::Texture{"coin", Point{16.0f, 16.0f}, {}}},
         GuiEntity{GuiEntity::Spacer{8.0f}},
-        RlBackend::gui_text(layer, 24, std::move(price), kPriceInk, 0.0f),
+        RlBackend::gui_text(layer, 24, std::move(price), palette::kGold, 0.0f),
     };
 }
 

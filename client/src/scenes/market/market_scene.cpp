@@ -22,7 +22,7 @@
 #include "scenes/panels/card_panel.hpp"
 #include "scenes/panels/item_panel.hpp"
 #include "toolkit/animation.hpp"
-#include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
@@ -32,12 +32,6 @@ using namespace market;
 
 namespace {
 
-constexpr Color kOutline{57, 57, 66, 255};
-constexpr Color kListBackground{240, 232, 210, 255};
-constexpr Color kRowHighlight{26, 84, 171, 25};
-constexpr Color kNextGreen{14, 150, 34, 255};
-constexpr Color kBackYellow{235, 213, 16, 255};
-constexpr Color kDropHighlight{179, 59, 157, 100};
 constexpr const char* kErrorWindow = "market_error";
 constexpr const char* kErrorFont = "play-30";
 constexpr std::size_t kGoodColumn = 2;
@@ -57,7 +51,8 @@ void fill_screen(const RlBackend& backend, Color color) {
 
 // A one-line cell text, vertically centred in the row.
 void cell_text(const RlBackend& backend, std::string_view text, float x, float row_y, float text_height) {
-    backend.render_text(kMarketRowFont, text, kInk, x, row_y + kMarketRowHeight / 2.0f - text_height / 2.0f);
+    backend.render_text(kMarketRowFont, text, palette::kInk, x,
+                        row_y + kMarketRowHeight / 2.0f - text_height / 2.0f);
 }
 
 // A card as the inventory panel picks it up, under a fresh id.
@@ -149,7 +144,7 @@ void MarketScene::render(const SceneFrame& frame) {
                             app, backend);
         const Rect& box = layout.box;
         DrawRectangleRoundedLinesEx(Rectangle{box.x, box.y, box.width, box.height},
-                                    4.0f / std::min(box.width, box.height), 5, 4.0f, kOutline);
+                                    4.0f / std::min(box.width, box.height), 5, 4.0f, palette::kOutline);
         MarketFilter wanted = requests_.listing.value_or(filter.snapshot());
         bool request = render_titles(backend, layout, wanted);
         request = render_search(backend, layout) || request;
@@ -189,7 +184,7 @@ bool MarketScene::render_titles(RlBackend& backend, const MarketLayout& layout, 
             row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
         }
         // Cut to its column, so that no title runs into the next or wraps at the window's edge.
-        row.push_back(RlBackend::gui_text_bold(backend.gui_layer, 24, page_.titles[i], kInk, 0.0f));
+        row.push_back(RlBackend::gui_text_bold(backend.gui_layer, 24, page_.titles[i], palette::kInk, 0.0f));
         bool clicked = false;
         for (const GuiDraw& draw :
              backend.gui_render_entities(row, false, layout.column_x[i], layout.titles_y, 22.0f))
@@ -218,11 +213,11 @@ bool MarketScene::render_page_bar(RlBackend& backend, const MarketLayout& layout
                                   MarketFilter& wanted) {
     const std::uint32_t layer = backend.gui_layer;
     const std::vector<GuiEntity> bar{
-        RlBackend::gui_small_button(layer, backend.trans("next"), kNextGreen),
+        RlBackend::gui_small_button(layer, backend.trans("next"), palette::kPositive),
         GuiEntity{GuiEntity::Spacer{12.0f}},
-        RlBackend::gui_small_button(layer, backend.trans("back"), kBackYellow),
+        RlBackend::gui_small_button(layer, backend.trans("back"), palette::kNotice),
         GuiEntity{GuiEntity::Spacer{12.0f}},
-        RlBackend::gui_text(layer, 24, std::to_string(lot_count), kInk, 0.0f),
+        RlBackend::gui_text(layer, 24, std::to_string(lot_count), palette::kInk, 0.0f),
     };
     float x = layout.bar_right;
     bool next = false;
@@ -244,7 +239,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
         backend.gui_render_scroll_panel("market_goods", {}, layout.box, content);
     (void)panel;
     backend.begin_scissor_mode(view);
-    fill(view, kListBackground);
+    fill(view, palette::kPanel);
 
     bool dragging = false;
     {
@@ -271,7 +266,7 @@ void MarketScene::render_lots(RlBackend& backend, App& app, const MarketLayout& 
 
         if (Rect{highlight_x, y, highlight_w, kMarketRowHeight}.contains(m.x, m.y) && no_modal && !dragging) {
             backend.cursor = 1;
-            fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, kRowHighlight);
+            fill(Rect{highlight_x, y, highlight_w, kMarketRowHeight}, palette::kActionTint);
         }
 
         if (backend
@@ -331,7 +326,7 @@ void MarketScene::render_drops(RlBackend& backend, App& app, const MarketLayout&
     PlayerLocalInventory& local = **inventory;
     std::optional<SellRequestMessage> dropped;
     if (const RenderCraftItem* held = local.dragged_item.held()) {
-        fill(layout.box, kDropHighlight);
+        fill(layout.box, palette::kDropTarget);
         backend.gui_render_entity(craft_item_tile(*held, 144.0f, backend.gui_layer, false), false, false,
                                   mouse.x - 72.0f, mouse.y - 72.0f, 144.0f);
     } else if (const RenderCraftItem* item = local.dragged_item.dropped();
@@ -339,7 +334,7 @@ void MarketScene::render_drops(RlBackend& backend, App& app, const MarketLayout&
         dropped = SellRequestMessage{MarketEntry{market_entry::Item{item->item.ty}}, 0, item->num, 0};
     }
     if (auto* held = std::get_if<DragState<RenderCard>::Held>(&local.dragged_card)) {
-        fill(layout.box, kDropHighlight);
+        fill(layout.box, palette::kDropTarget);
         held->value.pos = mouse;
         held->value.scale = 1.0f;
         render_card(backend, held->value);
@@ -399,7 +394,7 @@ void MarketScene::render_error(RlBackend& backend) {
     }
     fill_screen(backend, Color{0, 0, 0, 230});
     const WindowDraw drawn = backend.gui_render_window(kErrorWindow, [&](Rect r) {
-        backend.render_text(kErrorFont, text, kInk, r.x + r.width / 2.0f - size.x / 2.0f,
+        backend.render_text(kErrorFont, text, palette::kInk, r.x + r.width / 2.0f - size.x / 2.0f,
                             r.y + r.height / 2.0f - size.y / 2.0f);
     });
     if (drawn.closed)

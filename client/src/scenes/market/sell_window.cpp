@@ -9,6 +9,7 @@
 #include "scenes/market/market_widgets.hpp"
 #include "scenes/market/sell_rules.hpp"
 #include "toolkit/animation.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 #include "toolkit/window.hpp"
 
@@ -17,7 +18,7 @@ namespace quillfen::market {
 namespace {
 
 GuiEntity ink_text(std::uint32_t layer, int size, std::string text) {
-    return RlBackend::gui_text(layer, size, std::move(text), kInk, 0.0f);
+    return RlBackend::gui_text(layer, size, std::move(text), palette::kInk, 0.0f);
 }
 
 GuiEntity spacer() {

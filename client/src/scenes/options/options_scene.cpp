@@ -8,6 +8,7 @@
 #include "core/app/app.hpp"
 #include "scenes/options/options_rows.hpp"
 #include "scenes/panels/scene_outbox.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -17,13 +18,6 @@ using namespace options;
 namespace {
 
 constexpr float kBackRowHeight = 70.0f;
-constexpr Color kAdminButton{0x1a, 0x54, 0xab, 255};
-constexpr Color kBoxBorder{255, 255, 255, 255};
-constexpr Color kBoxHover{0xc1, 0xd0, 0xe8, 255};
-constexpr Color kMark{0x0e, 0x96, 0x22, 255};
-constexpr Color kKnob{255, 255, 255, 255};
-constexpr Color kKnobHover{0xc1, 0xd0, 0xe8, 255};
-constexpr Color kBar{0x1a, 0x54, 0xab, 255};
 
 bool sound_playing(const RlBackend& backend, const char* name) {
     const auto found = backend.sounds.find(name);
@@ -32,16 +26,16 @@ bool sound_playing(const RlBackend& backend, const char* name) {
 
 GuiEntity check_box(const char* id, bool ticked) {
     return GuiEntity{GuiEntity::Checkbox{id, Point{kOptionsBox, kOptionsBox},
-                                         Point{kOptionsMark, kOptionsMark}, kBoxBorder, kMark, kBoxHover,
-                                         ticked}};
+                                         Point{kOptionsMark, kOptionsMark}, palette::kWhite,
+                                         palette::kPositive, palette::kHint, ticked}};
 }
 
 // The slider or check box of a row (the administrators' row has buttons instead).
 GuiEntity control_entity(OptionControl control) {
     if (control == OptionControl::VolumeSlider)
         return GuiEntity{GuiEntity::Slider{kVolumeSlider, kOptionsSliderKnob, kOptionsSliderHeight,
-                                           kOptionsSliderWidth, kOptionsSliderBar, 0.0f, kKnob, kKnobHover,
-                                           kBar}};
+                                           kOptionsSliderWidth, kOptionsSliderBar, 0.0f, palette::kWhite,
+                                           palette::kHint, palette::kAction}};
     if (control == OptionControl::FpsLimitBox)
         return check_box(kFpsLimitBox, true);
     return check_box(kDebugWindowBox, false);
@@ -97,7 +91,7 @@ void OptionsScene::render(const SceneFrame& frame) {
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 if (i > 0)
                     entities.push_back(GuiEntity{GuiEntity::Spacer{kOptionsButtonGap}});
-                entities.push_back(RlBackend::gui_small_button(layer, actions[i].label, kAdminButton));
+                entities.push_back(RlBackend::gui_small_button(layer, actions[i].label, palette::kAction));
             }
         } else {
             entities.push_back(control_entity(row.control));

@@ -13,18 +13,13 @@
 #include "scenes/panels/panel_layout.hpp"
 #include "scenes/panels/scene_outbox.hpp"
 #include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
 
-constexpr Color kCardBackground{0xc0, 0x81, 0x37, 255};
-constexpr Color kRowFill{0xf0, 0xe8, 0xd2, 255};
-constexpr Color kRowFillHovered{0xf6, 0xf1, 0xe4, 255};
-constexpr Color kAttackText{0x59, 0x99, 0x6a, 255};
-constexpr Color kDebuffText{0xc2, 0x3f, 0x10, 255};
-constexpr Color kSortButton{0x1a, 0x54, 0xab, 255};
 constexpr const char* kRowFont = "play-24";
 // The sort row's button labels in entity order; drawn right to left, they read N R T Q.
 constexpr const char* kSortLabels[] = {"Q", "T", "R", "N"};
@@ -34,7 +29,7 @@ void gold_row(RlBackend& backend, const PlayerProfile& profile, float x, float y
     const std::vector<GuiEntity> row{
         GuiEntity{GuiEntity::Texture{"coin", Point{32.0f, 32.0f}, {}}},
         GuiEntity{GuiEntity::Spacer{12.0f}},
-        RlBackend::gui_text(backend.gui_layer, 30, std::to_string(profile.gold), kWhite, 0.0f),
+        RlBackend::gui_text(backend.gui_layer, 30, std::to_string(profile.gold), palette::kWhite, 0.0f),
     };
     backend.gui_render_entities(row, false, x, y - kGoldRowAbove, 30.0f);
 }
@@ -45,7 +40,7 @@ SortClicks sort_row(RlBackend& backend, float x, float y) {
     for (const char* label : kSortLabels) {
         if (!row.empty())
             row.push_back(GuiEntity{GuiEntity::Spacer{12.0f}});
-        row.push_back(RlBackend::gui_smallest_button(backend.gui_layer, label, kSortButton));
+        row.push_back(RlBackend::gui_smallest_button(backend.gui_layer, label, palette::kAction));
     }
     const std::vector<GuiDraw> drawn =
         backend.gui_render_entities(row, true, x + kPanelWidth, y - kSortRowAbove, 24.0f);
@@ -61,16 +56,17 @@ void draw_row(const RlBackend& backend, const CardGroup<Card>& group, const std:
               float row_y, bool hovered) {
     const Rectangle box{origin.x + 20.0f, row_y + 4.0f, 292.0f, 56.0f};
     const Color rarity = rarity_row_color(group.card.rarity);
-    DrawRectangleRounded(box, 1.0f / 14.0f, 5, hovered ? kRowFillHovered : kRowFill);
+    DrawRectangleRounded(box, 1.0f / 14.0f, 5, hovered ? palette::kPanelHover : palette::kPanel);
     DrawRectangleRoundedLinesEx(box, 1.0f / 14.0f, 5, 4.0f, rarity);
     const Vector2 size = backend.get_text_size(name, kRowFont);
     backend.render_text(kRowFont, name, rarity, origin.x + 48.0f, row_y + 48.0f - size.y / 2.0f);
-    centred_text(backend, "x" + std::to_string(group.count), kInk, origin.x + 284.0f, row_y + 32.0f);
-    centred_text(backend, "T" + std::to_string(group.card.tier.value), kInk, origin.x + 32.0f, row_y + 16.0f);
-    centred_text(backend, std::to_string(group.card.get_quality_attack()), kAttackText, origin.x + 64.0f,
+    centred_text(backend, "x" + std::to_string(group.count), palette::kInk, origin.x + 284.0f, row_y + 32.0f);
+    centred_text(backend, "T" + std::to_string(group.card.tier.value), palette::kInk, origin.x + 32.0f,
                  row_y + 16.0f);
-    centred_text(backend, std::to_string(group.card.get_quality_debuff()), kDebuffText, origin.x + 96.0f,
-                 row_y + 16.0f);
+    centred_text(backend, std::to_string(group.card.get_quality_attack()), palette::kAttackFigure,
+                 origin.x + 64.0f, row_y + 16.0f);
+    centred_text(backend, std::to_string(group.card.get_quality_debuff()), palette::kDebuffFigure,
+                 origin.x + 96.0f, row_y + 16.0f);
 }
 
 bool holds_kind(const PlayerLocalInventory& inv, const Card& card) {
@@ -149,7 +145,7 @@ CardPanelDraw render_player_inventory_cards(App& app, float x, float y, float he
     const auto [scroll, visible, result] = backend.gui_render_scroll_panel(kCardPanelId, {}, bounds, content);
     draw_panel_outline(bounds);
     backend.begin_scissor_mode(visible);
-    DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, kCardBackground);
+    DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, palette::kGold);
     const Point origin{x + scroll.x, y + scroll.y};
 
     const Rect filter_box{origin.x + kCardFilterBox.x, origin.y + kCardFilterBox.y, kCardFilterBox.width,

@@ -9,13 +9,12 @@
 #include "lib/log.hpp"
 #include "scenes/panels/panel_draw.hpp"
 #include "scenes/panels/panel_layout.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
 
 namespace {
-
-constexpr Color kItemBackground{0x99, 0x67, 0x2c, 255};
 
 GuiEntity item_tile(RenderCraftItem item, std::uint32_t layer) {
     return craft_item_tile(std::move(item), kItemTileSize, layer, false);
@@ -52,7 +51,7 @@ DragState<RenderCraftItem> render_player_inventory_items(App& app, float x, floa
     const auto [scroll, visible, result] = backend.gui_render_scroll_panel(kItemPanelId, {}, bounds, content);
     draw_panel_outline(bounds);
     backend.begin_scissor_mode(visible);
-    DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, kItemBackground);
+    DrawRectangleRec(Rectangle{visible.x, visible.y, visible.width, visible.height}, palette::kWood);
     const Point origin{x + scroll.x, y + scroll.y};
 
     // Every listed stack takes a tile; only the tiles in the view are looked up and drawn.

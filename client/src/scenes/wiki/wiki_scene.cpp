@@ -13,6 +13,7 @@
 #include "core/app/app.hpp"
 #include "scenes/wiki/gallery_layout.hpp"
 #include "toolkit/color.hpp"
+#include "toolkit/palette.hpp"
 #include "toolkit/rl_backend.hpp"
 
 namespace quillfen {
@@ -20,9 +21,6 @@ namespace quillfen {
 namespace {
 
 constexpr float kBackRowHeight = 70.0f;
-constexpr Color kPageFill{0x59, 0x99, 0x6a, 255};
-constexpr Color kFootVeil{0, 0, 0, 230};
-constexpr Color kRecipeIdle{0, 0, 0, 196};
 constexpr const char* kHeadingFont = "play-50";
 constexpr const char* kFootTitleFont = "play-50";
 constexpr const char* kFootTextFont = "play-40";
@@ -66,7 +64,7 @@ std::optional<Rarity> draw_chips(RlBackend& backend, const GalleryCardSpot& spot
         if (rarity == preview || hovered) {
             DrawRectangleRoundedLinesEx(
                 Rectangle{chip.x + 2.0f, chip.y + 2.0f, chip.width - 4.0f, chip.height - 4.0f},
-                kChipOutlineRoundness, kChipSegments, 2.0f, kWhite);
+                kChipOutlineRoundness, kChipSegments, 2.0f, palette::kWhite);
         }
         if (hovered && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
             picked = rarity;
@@ -83,7 +81,7 @@ void draw_recipe(RlBackend& backend, const GalleryCardSpot& spot, const Card& ca
         hover_state().hovered = card;
         hover_state().tooltip_pos = Point{square.x + kTooltipOffset.x, square.y + kTooltipOffset.y};
     }
-    DrawRectangleRec(rl_rect(square), hovered ? kWhite : kRecipeIdle);
+    DrawRectangleRec(rl_rect(square), hovered ? palette::kWhite : palette::kIdleVeil);
     backend.render_tex(backend.get_static_tex("hammer"), square, Point{}, false, 0.0f);
 }
 
@@ -143,7 +141,7 @@ void WikiScene::render(const SceneFrame& frame) {
         backend.gui_render_scroll_panel(kGalleryPanel, {}, Rect{0.0f, 0.0f, screen.x, screen.y},
                                         Rect{0.0f, 0.0f, screen.x - kGalleryScrollBar, page_height});
     backend.begin_scissor_mode(view);
-    DrawRectangleRec(rl_rect(view), kPageFill);
+    DrawRectangleRec(rl_rect(view), palette::kTable);
     App::render_wooden_table();
 
     const std::uint32_t layer = backend.gui_layer;
@@ -157,8 +155,8 @@ void WikiScene::render(const SceneFrame& frame) {
     std::size_t t = 0;
     for (auto& [tier, entries] : *gallery) {
         const GalleryTierSpot& spot = layout.tiers[t++];
-        backend.render_text(kHeadingFont, heading_text(backend, tier, entries.size()), kInk, spot.heading.x,
-                            spot.heading.y);
+        backend.render_text(kHeadingFont, heading_text(backend, tier, entries.size()), palette::kInk,
+                            spot.heading.x, spot.heading.y);
         // Only the cards in the view are advanced, composed and drawn.
         const GalleryRange shown = gallery_cards_within(spot, view.y, view.y + view.height);
         for (std::size_t i = shown.first; i < shown.last; ++i) {
@@ -172,8 +170,8 @@ void WikiScene::render(const SceneFrame& frame) {
     const float y_f = layout.foot_y;
     const float veil_top = y_f - kGalleryFootVeil;
     DrawRectangleRec(Rectangle{0.0f, veil_top, screen.x, origin.y + layout.page_height - veil_top},
-                     kFootVeil);
-    backend.render_text(kFootTitleFont, backend.trans("wiki.title"), kWhite, kGalleryMargin, y_f);
+                     palette::kVeil);
+    backend.render_text(kFootTitleFont, backend.trans("wiki.title"), palette::kWhite, kGalleryMargin, y_f);
     backend.render_text_auto(kFootTextFont, backend.trans("wiki.desc"), false, kGalleryMargin,
                              y_f + kGalleryFootText, screen.x - kFootWrapInset);
     backend.end_scissor_mode();
