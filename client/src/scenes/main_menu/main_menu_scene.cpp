@@ -120,11 +120,15 @@ void MainMenuScene::launch_when_due() {
 }
 
 void MainMenuScene::fill_vacant_slot(const App& app) {
-    auto slots = vacant_slots.lock();
-    if (slots->empty())
-        return;
-    const Point slot = slots->front();
-    slots->pop_front();
+    // The slot is taken out first: cards, then vacant_slots is the one order of the two.
+    Point slot;
+    {
+        auto slots = vacant_slots.lock();
+        if (slots->empty())
+            return;
+        slot = slots->front();
+        slots->pop_front();
+    }
     // With an empty catalogue the place stays empty; the wall is rebuilt once cards exist.
     auto card = random_wall_card(app, slot);
     if (!card)
