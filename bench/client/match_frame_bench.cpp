@@ -17,6 +17,7 @@
 #include <raylib.h>
 
 #include "bench_blocks.hpp"
+#include "bench_match.hpp"
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/overlays/wooden_table.hpp"
@@ -149,25 +150,10 @@ void bare_frame(int tiles, int cards) {
 
 int main() {
     log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/match_frame_bench_log.txt");
-    const auto services = ServiceContainer::create({"match_frame_bench", "server_addr=127.0.0.1"});
-    const std::shared_ptr<App> app = register_client_services(services);
-    open_client_window(LocalConfig{});
-    install_client_backend(LocalConfig{});
+    const BenchClient client = open_match_client("match_frame_bench");
+    const std::shared_ptr<ServiceContainer>& services = client.services;
+    const std::shared_ptr<App>& app = client.app;
     RlBackend& rl = quillfen::rl();
-    rl.static_textures["bench_art"] = plain_texture(256, 256, SKYBLUE);
-    for (const char* name : {"border", "coin", "medal", "chain_link", "fireball"})
-        rl.static_textures[name] = plain_texture(64, 64, GOLD);
-    rl.static_textures["bg_wood_dark"] = plain_texture(128, 128, BROWN);
-    rl.static_textures["card_back"] = plain_texture(256, 392, MAROON);
-    SetTargetFPS(0);
-
-    // A connected, loaded client in the match.
-    services->get<NetworkManager>()->connected = true;
-    app->alter_state([](GlobalState& s) {
-        s.loaded_stages = {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings};
-        s.player_id = "me";
-        s.app_state = app_state::Pvp{};
-    });
     const auto scene = services->get<PvpScene>();
     busy_match(*scene, rl.screen_size);
     open_chat_window(rl, kChatLines);

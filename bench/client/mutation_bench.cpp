@@ -26,6 +26,7 @@
 #include <raylib.h>
 
 #include "bench_blocks.hpp"
+#include "bench_match.hpp"
 #include "core/app/app.hpp"
 #include "core/app/frame_loop.hpp"
 #include "core/scene_inboxes.hpp"
@@ -133,24 +134,9 @@ struct Block {
 // One block in this process: writes "idle_before applying at_rest idle_mib peak_mib" to fd.
 int run_block(int block, int fd) {
     log::install(log::Level::Warn, QUILLFEN_BENCH_LOG_DIR "/mutation_bench_log.txt");
-    const auto services = ServiceContainer::create({"mutation_bench", "server_addr=127.0.0.1"});
-    const std::shared_ptr<App> app = register_client_services(services);
-    open_client_window(LocalConfig{});
-    install_client_backend(LocalConfig{});
-    RlBackend& rl = quillfen::rl();
-    rl.static_textures["bench_art"] = plain_texture(256, 256, SKYBLUE);
-    for (const char* name : {"border", "coin", "medal", "chain_link", "fireball"})
-        rl.static_textures[name] = plain_texture(64, 64, GOLD);
-    rl.static_textures["bg_wood_dark"] = plain_texture(128, 128, BROWN);
-    rl.static_textures["card_back"] = plain_texture(256, 392, MAROON);
-    SetTargetFPS(0);
-
-    services->get<NetworkManager>()->connected = true;
-    app->alter_state([](GlobalState& s) {
-        s.loaded_stages = {kStageConnected, kStageInitResponse, kStageAssetsLoaded, kStageServerSettings};
-        s.player_id = "me";
-        s.app_state = app_state::Pvp{};
-    });
+    const BenchClient client = open_match_client("mutation_bench");
+    const std::shared_ptr<ServiceContainer>& services = client.services;
+    const std::shared_ptr<App>& app = client.app;
     const auto scene = services->get<PvpScene>();
     const auto inbox = services->get<MatchInbox>();
     start_match(*scene);
